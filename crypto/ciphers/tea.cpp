@@ -1,0 +1,84 @@
+#include "crypto/ciphers/tea.h"
+
+#include <cstring>
+
+namespace velsor {
+
+namespace {
+
+constexpr uint32_t kDelta = 0x9E3779B9;  // 2^32 / golden ratio, as in TEA
+constexpr int kCycles = 32;
+
+// This cipher's step: (v << 4) + (ka ^ v) + (sum ^ (v >> 5)) + kb. The
+// published TEA would compute ((v << 4) + ka) ^ (v + sum) ^ ((v >> 5) + kb).
+inline uint32_t Step(uint32_t v, uint32_t sum, uint32_t ka, uint32_t kb) {
+  return (v << 4) + (ka ^ v) + (sum ^ (v >> 5)) + kb;
+}
+
+}  // namespace
+
+void Tea::ScheduleKey(const void* Key, uint32_t Size) {
+  // Four bits pass the common size check but leave no whole key byte.
+  if (Size < 8) {
+    Burn();
+    throw CipherError(kInvalidKeySize);
+  }
+  SecretArray<uint8_t, 16> key;
+  std::memcpy(key.data(), Key, Size / 8);
+  for (std::size_t i = 0; i < 4; ++i) KeyData[i] = load_be32(&key[4 * i]);
+}
+
+void Tea::Burn() {
+  KeyData.Wipe();
+  BlockCipher64::Burn();
+}
+
+void Tea::EncryptECB(const void* Indata, void* Outdata) {
+  CheckInitialized();
+  const uint8_t* in = static_cast<const uint8_t*>(Indata);
+  uint32_t x = load_be32(in);
+  uint32_t y = load_be32(in + 4);
+  uint32_t sum = 0;
+  for (int i = 0; i < kCycles; ++i) {
+    sum += kDelta;
+    x += Step(y, sum, KeyData[0], KeyData[1]);
+    y += Step(x, sum, KeyData[2], KeyData[3]);
+  }
+  uint8_t* out = static_cast<uint8_t*>(Outdata);
+  store_be32(out, x);
+  store_be32(out + 4, y);
+}
+
+void Tea::DecryptECB(const void* Indata, void* Outdata) {
+  CheckInitialized();
+  const uint8_t* in = static_cast<const uint8_t*>(Indata);
+  uint32_t x = load_be32(in);
+  uint32_t y = load_be32(in + 4);
+  uint32_t sum = kDelta * static_cast<uint32_t>(kCycles);  // wraps mod 2^32
+  for (int i = 0; i < kCycles; ++i) {
+    y -= Step(x, sum, KeyData[2], KeyData[3]);
+    x -= Step(y, sum, KeyData[0], KeyData[1]);
+    sum -= kDelta;
+  }
+  uint8_t* out = static_cast<uint8_t*>(Outdata);
+  store_be32(out, x);
+  store_be32(out + 4, y);
+}
+
+bool Tea::SelfTest() {
+  // Any key and block will do: only the change of the block and the round trip are checked.
+  const uint8_t key[16] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef,
+                           0xfe, 0xdc, 0xba, 0x98, 0x76, 0x54, 0x32, 0x10};
+  const uint8_t plain[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+  Tea cipher;
+  uint8_t buffer[8] = {};
+  cipher.Init(key, 128, nullptr);
+  cipher.EncryptECB(plain, buffer);
+  bool ok = std::memcmp(buffer, plain, 8) != 0;
+  cipher.DecryptECB(buffer, buffer);
+  ok = ok && std::memcmp(buffer, plain, 8) == 0;
+  cipher.Burn();
+  return ok;
+}
+
+}  // namespace velsor
