@@ -245,8 +245,6 @@ void MainWindow::BuildMemo() {
   Memo1 = new MemoEdit(pnlMemo);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setAccessibleName(tr("Message"));
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setTabChangesFocus(true);
@@ -573,10 +571,11 @@ void MainWindow::btnCloseClick() { close(); }
 
 void MainWindow::btn_CopyClick() {
   Memo1->SelectWhole();
-  // The clipboard gets the text exactly, no-break spaces included, with the
-  // platform's line breaks. A plaintext goes as a secret that leaves the
-  // clipboard again; a hex message stays, to be pasted into mail later.
-  QString text = Memo1->Text(u"\n");
+  // The clipboard gets the text exactly, no-break spaces included: as it came
+  // when it was not edited, otherwise with the platform's line breaks. A
+  // plaintext goes as a secret that leaves the clipboard again; a hex message
+  // stays, to be pasted into mail later.
+  QString text = Memo1->Text();
   if (text.isEmpty() || HoldsHexText(QStringView(text))) {
     fClipboard->CopyPlain(text);
     ShowStatus(tr("Copied the hex text"));
@@ -594,11 +593,16 @@ void MainWindow::btn_PasteClick() {
     ShowStatus(tr("Still working: one run at a time"));
     return;
   }
-  // One undoable step: the clipboard's text, if any, replaces the memo's.
+  // One undoable step: the clipboard's text, if any, replaces the memo's, up
+  // to a U+0000, as the memo shows a decrypted text.
   const QString text = QGuiApplication::clipboard()->text();
-  Memo1->ReplaceText(text);
+  const QStringView kept = QStringView(text).first(static_cast<qsizetype>(
+      LengthBeforeNul(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))));
+  Memo1->ReplaceText(kept);
   Memo1->moveCursor(QTextCursor::End);
-  ShowStatus(tr("Pasted %1 characters").arg(CountCharacters(QStringView(text))));
+  const qsizetype characters = CountCharacters(kept);
+  ShowStatus(kept.size() < text.size() ? MemoEdit::NulPasteMessage(characters)
+                                       : tr("Pasted %1 characters").arg(characters));
 }
 
 // ---------------------------------------------------------------------------
