@@ -41,13 +41,15 @@ class AsciiRows {
   // Finds rows until one starts at or after offset, or the text ends.
   void FindRowsTo(qsizetype offset);
   qsizetype RowStartAt(qsizetype offset);
-  qreal Advance(qsizetype at) const { return fAdvances[static_cast<unsigned char>(fText[static_cast<std::size_t>(at)]) & 0x7F]; }
+  qreal Advance(qsizetype at) const {
+    return fAdvances[static_cast<unsigned char>(fText[static_cast<std::size_t>(at)]) & 0x7F];
+  }
 
   std::string_view fText;
   std::array<qreal, 128> fAdvances{};
   qreal fWidth = 0;
   std::vector<qsizetype> fStarts{0};  // the rows found so far
-  bool fComplete = true;             // true once the last row is found
+  bool fComplete = true;              // true once the last row is found
 };
 
 }  // namespace velsor

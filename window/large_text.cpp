@@ -99,7 +99,8 @@ qsizetype LargeText::ShownEnd(qsizetype index) const {
   if (fIsAscii || index + 1 >= PieceCount() || end == start) return end;
   // The break that ends a piece other than the last is left out.
   const std::u16string_view wide = Wide();
-  if (end - 2 >= start && wide[static_cast<std::size_t>(end - 2)] == u'\r' && wide[static_cast<std::size_t>(end - 1)] == u'\n')
+  if (end - 2 >= start && wide[static_cast<std::size_t>(end - 2)] == u'\r' &&
+      wide[static_cast<std::size_t>(end - 1)] == u'\n')
     return end - 2;
   return IsLineBreak(wide[static_cast<std::size_t>(end - 1)]) ? end - 1 : end;
 }

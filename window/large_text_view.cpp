@@ -72,7 +72,9 @@ void LargeTextView::SetSelection(qsizetype anchor, qsizetype caret) {
 
 void LargeTextView::SelectAll() { SetSelection(0, fText ? fText->Size() : 0); }
 
-bool LargeTextView::SelectedAll() const { return fText && fText->Size() > 0 && SelectionEnd() - SelectionStart() == fText->Size(); }
+bool LargeTextView::SelectedAll() const {
+  return fText && fText->Size() > 0 && SelectionEnd() - SelectionStart() == fText->Size();
+}
 
 qsizetype LargeTextView::PieceCount() const {
   if (!fText) return 0;
@@ -199,7 +201,8 @@ void LargeTextView::paintEvent(QPaintEvent* event) {
       selected.start = static_cast<int>(PieceOffset(piece, SelectionStart()));
       selected.length = static_cast<int>(PieceOffset(piece, SelectionEnd())) - selected.start;
       // A selection that goes on past the piece covers the break left out at its end.
-      if (SelectionEnd() >= PieceStart(piece + 1)) selected.length = static_cast<int>(layout.text().size()) - selected.start;
+      if (SelectionEnd() >= PieceStart(piece + 1))
+        selected.length = static_cast<int>(layout.text().size()) - selected.start;
       selection.push_back(selected);
     }
     layout.draw(&painter, QPointF(kMargin, y - skipped), selection, QRectF(area));

@@ -115,8 +115,7 @@ class LargeTextSwap final : public QAbstractUndoItem {
   std::shared_ptr<const LargeText> fAfter;
 };
 
-MemoEdit::MemoEdit(QWidget* parent)
-    : QPlainTextEdit(parent), fHistory(*document()), fView(new LargeTextView(this)) {
+MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent), fHistory(*document()), fView(new LargeTextView(this)) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAnywhere);  // nothing to wrap at words yet
   fView->setFrameStyle(frameStyle());

@@ -65,11 +65,13 @@ TEST(LargeTextTest, KeepsEveryCodeUnitAndCutsPiecesSafely) {
       {"a CR LF across a piece's edge stays whole", Digits(kPiece - 1) + u"\r\n" + line + u" ", -1},
       {"a surrogate pair across a piece's edge stays whole", Digits(kPiece - 1) + u"\U0001F600" + line, 0},
       {"long lines between short ones", u"x\r\n" + line + u"\r\ny\r\n" + line, -1},
-      {"short lines of lone CRs and of U+2028", [] {
+      {"short lines of lone CRs and of U+2028",
+       [] {
          std::u16string text;
          while (text.size() < 3 * kPiece) text += u"one line\rand another\u2028";
          return text;
-       }(), -1},
+       }(),
+       -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,8 +105,8 @@ TEST(LargeTextTest, ATextOfPrintableAsciiWithoutSpacesIsKeptIn8Bits) {
     const char16_t* text;
     bool ascii;
   } cases[] = {
-      {u"00FF00ff", true}, {u"a-b/c=d+e", true}, {u"two words", false}, {u"a\nb", false}, {u"caf\u00E9", false},
-      {u"tab\there", false}, {u"", false},
+      {u"00FF00ff", true},   {u"a-b/c=d+e", true},  {u"two words", false}, {u"a\nb", false},
+      {u"caf\u00E9", false}, {u"tab\there", false}, {u"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
@@ -166,7 +168,8 @@ TEST(AsciiRowsTest, FillsEveryRowButTheLastAndCutsPiecesAtRows) {
       expected_start = starts.back();
     }
     EXPECT_EQ(expected_start, static_cast<qsizetype>(hex.size()));
-    EXPECT_EQ(rows.PieceCount(), (static_cast<qsizetype>(hex.size()) + AsciiRows::kPieceChars - 1) / AsciiRows::kPieceChars);
+    EXPECT_EQ(rows.PieceCount(),
+              (static_cast<qsizetype>(hex.size()) + AsciiRows::kPieceChars - 1) / AsciiRows::kPieceChars);
   }
 }
 

@@ -355,6 +355,60 @@ TEST_F(MainWindowTest, DecryptsAForeignMessageShowingCrLfAsOneBreakAndStoppingAt
   EXPECT_EQ(ProgressValue(), 100);
 }
 
+// Whatever its line breaks, a decrypted or pasted text goes back out as it
+// came, through Copy and through Encrypt, until the person edits it.
+TEST_F(MainWindowTest, ADecryptedOrPastedTextKeepsEveryCodeUnitUntilEdited) {
+  Open();
+  ASSERT_TRUE(Select(QStringLiteral("RC4"), QStringLiteral("MD5")));
+  TypePassphrase(QStringLiteral("pw"));
+  const std::u16string breaks = u"CR LF\r\nCR\rLF\nLF CR\n\rLS\u2028PS\u2029FDD0\uFDD0FDD1\uFDD1end\r";
+  std::u16string large;
+  while (large.size() < 70000) large += breaks + u" and words ";
+  const struct {
+    const char* name;
+    std::u16string text;
+  } cases[] = {
+      {"a lone CR", u"one\rtwo"},
+      {"a lone LF", u"one\ntwo"},
+      {"U+2028 and U+2029", u"one\u2028two\u2029three"},
+      {"U+FDD0 and U+FDD1", u"one\uFDD0two\uFDD1three"},
+      {"every kind, large", large},
+  };
+  Component owner;
+  Rc4& rc4 = Component::CreateOwned<Rc4>(owner);
+  Md5& md5 = Component::CreateOwned<Md5>(owner);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool decrypted : {true, false}) {
+      SCOPED_TRACE(decrypted ? "decrypted" : "pasted");
+      if (decrypted) {
+        PasteText(Q(ForeignMessage(c.text, u"pw")));
+        ClickAndWait("btnDecrypt");
+      } else {
+        PasteText(Q(c.text));
+      }
+      EXPECT_EQ(window->MemoText().view(), c.text);
+      Click("btn_Copy");
+      EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), c.text);
+      ClickAndWait("btnEncrypt");
+      EXPECT_EQ(DecryptMessage(window->MemoText().view(), u"pw", md5, rc4).view(), c.text);
+    }
+    // Edited, the text takes the codec's line breaks.
+    PasteText(Q(c.text));
+    Memo()->setFocus();
+    QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Memo(), Qt::Key_Y);
+    QTest::keyClick(Memo(), Qt::Key_Backspace);
+    std::u16string with_crlf;
+    for (std::size_t i = 0; i < c.text.size(); ++i) {
+      const std::size_t length = LineBreakLength(c.text, i);
+      with_crlf += length == 0 ? std::u16string(1, c.text[i]) : u"\r\n";
+      i += length > 0 ? length - 1 : 0;
+    }
+    EXPECT_EQ(window->MemoText().view(), with_crlf);
+  }
+}
+
 TEST_F(MainWindowTest, ClicksWhileBusyChangeNothingButSaySo) {
   Open();
   ASSERT_TRUE(Select(QStringLiteral("RC4"), QStringLiteral("MD5")));
@@ -711,6 +765,13 @@ TEST_F(MainWindowTest, PasteReplacesTheMemoWithTheClipboardText) {
   QGuiApplication::clipboard()->clear();
   Click("btn_Paste");
   EXPECT_TRUE(Memo()->document()->isEmpty());
+
+  // Up to a U+0000, as the memo shows a decrypted text; the status line says so.
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(std::u16string(u"ab\r\nc\0rest", 10)));
+  Click("btn_Paste");
+  EXPECT_EQ(window->MemoText(), u"ab\r\nc");
+  EXPECT_EQ(Status(),
+            QStringLiteral("Pasted 4 characters; the text holds U+0000 after them, and the rest is not pasted"));
 
   Memo()->setPlainText(QStringLiteral("old text"));
   QImage image(4, 4, QImage::Format_RGB32);

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "window/large_text.h"
 #include "window/large_text_view.h"
 
 namespace velsor {
@@ -59,8 +61,7 @@ TEST(MemoEditTest, LongLinesComeBackWithoutBreaksAndShortOnesKeepTheirs) {
       {"one long line", longest, longest, 4},
       {"exactly one block", Dashes(kBlock), Dashes(kBlock), 1},
       {"one past a block", Dashes(kBlock + 1), Dashes(kBlock + 1), 2},
-      {"short, long, short, with CR LF, LF and CR", "a\r\n" + longest + "\nb\rc", "a\r\n" + longest + "\r\nb\r\nc",
-       7},
+      {"short, long, short, with CR LF, LF and CR", "a\r\n" + longest + "\nb\rc", "a\r\n" + longest + "\r\nb\r\nc", 7},
       {"long line last, trailing break", "x\n" + longest + "\n", "x\r\n" + longest + "\r\n", 6},
       {"empty lines", QStringLiteral("\n\n"), QStringLiteral("\r\n\r\n"), 3},
       {"a surrogate pair at a block's edge", Dashes(kBlock - 1) + QStringLiteral("\U0001F600") + Dashes(5),
@@ -368,6 +369,156 @@ TEST(MemoEditTest, AClickOnALargeTextPutsTheCaretWhereItIsClicked) {
     EXPECT_TRUE(memo.HoldsLargeText());
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices.at(0).at(0).toString(), MemoEdit::LargeClickMessage());
+  }
+}
+
+// The text as it came, code unit for code unit: whole, in a copied part, and
+// again after an edit is undone; Ctrl+V takes a text up to its U+0000.
+TEST(MemoEditTest, KeepsEveryCodeUnitUntilEdited) {
+  MemoEdit memo;
+  const QString given = QString::fromStdU16String(u"one\rtwo\u2029three\r\nfour\nfive\u2028six\uFDD0seven\uFDD1");
+  memo.ReplaceText(given);
+  EXPECT_EQ(memo.Text(), given);
+  {
+    SCOPED_TRACE("a copied selection across every kind of break");
+    QTextCursor cursor(memo.document());
+    const auto position = [&memo](qsizetype line, qsizetype at) {
+      return memo.document()->findBlockByNumber(static_cast<int>(line)).position() + static_cast<int>(at);
+    };
+    cursor.setPosition(position(0, 1));
+    cursor.setPosition(position(5, 2), QTextCursor::KeepAnchor);  // "ne" ... "se"
+    memo.setTextCursor(cursor);
+    memo.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), given.mid(1, given.indexOf(u"seven") + 2 - 1));
+  }
+  {
+    SCOPED_TRACE("edited, then the edit undone");
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, QStringLiteral("!"));
+    EXPECT_FALSE(memo.KeepsTextAsItCame());
+    EXPECT_EQ(memo.Text(), QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\n!"));
+    Undo(memo);
+    EXPECT_TRUE(memo.KeepsTextAsItCame());
+    EXPECT_EQ(memo.Text(), given);
+    Redo(memo);
+    EXPECT_FALSE(memo.KeepsTextAsItCame());
+  }
+  {
+    SCOPED_TRACE("Ctrl+V of a text with U+0000");
+    QSignalSpy notices(&memo, &MemoEdit::Notice);
+    memo.ReplaceText(QStringLiteral("ab"));
+    memo.moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(std::u16string(u"cd\0ef", 5)));
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo.Text(), QStringLiteral("abcd"));
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.at(0).at(0).toString(), MemoEdit::NulPasteMessage(2));
+  }
+}
+
+// A drag on a large text selects it from where it starts to where it ends,
+// and leaves it where it is; Copy takes the selection as it came, a typed
+// character replaces it. Past the view's bottom the drag scrolls.
+TEST(MemoEditTest, ADragOnALargeTextSelects) {
+  MemoEdit memo;
+  memo.resize(600, 300);
+  memo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+  auto* view = memo.findChild<LargeTextView*>();
+  ASSERT_NE(view, nullptr);
+  const QFontMetrics metrics(view->font());
+  const int margin = LargeTextView::kMargin;
+  const auto row = [&](int line, const QString& before) {
+    return QPoint(margin + metrics.horizontalAdvance(before),
+                  margin + line * metrics.lineSpacing() + metrics.height() / 2);
+  };
+  for (const qsizetype size : {qsizetype{90000}, MemoEdit::kClickOpenChars + 10}) {
+    SCOPED_TRACE(size);
+    const QString large = QString(Lines(size)).replace(u'\n', QStringLiteral("\r\n"));
+    memo.ReplaceText(QStringLiteral("before"));
+    memo.ReplaceText(large);
+    ASSERT_TRUE(memo.HoldsLargeText());
+    const qsizetype start = large.indexOf(QStringLiteral("line 1 ")) + 6;
+    const qsizetype end = large.indexOf(QStringLiteral("line 3 of")) + 9;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, row(1, QStringLiteral("line 1")));
+    QTest::mouseMove(view->viewport(), row(2, QStringLiteral("line")));
+    QTest::mouseMove(view->viewport(), row(3, QStringLiteral("line 3 of")));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, row(3, QStringLiteral("line 3 of")));
+    EXPECT_TRUE(memo.HoldsLargeText());
+    EXPECT_EQ(view->SelectionStart(), start);
+    EXPECT_EQ(view->SelectionEnd(), end);
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), large.mid(start, end - start));
+    QTest::keyClick(&memo, Qt::Key_X);
+    EXPECT_EQ(memo.Text(),
+              QString(large.left(start) + u'x' + large.mid(end)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Undo(memo);
+    EXPECT_EQ(memo.Text(), large);
+  }
+  {
+    SCOPED_TRACE("held below the view, the drag scrolls on");
+    const QString large = Lines(90000);
+    memo.ReplaceText(large);
+    const qsizetype bottom = view->OffsetAt(QPoint(0, view->viewport()->height() - 1));
+    const QPoint below(margin, view->viewport()->height() + 40);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, row(0, QString()));
+    QTest::mouseMove(view->viewport(), row(1, QString()));
+    QTest::mouseMove(view->viewport(), below);
+    QTest::qWait(300);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+    EXPECT_EQ(view->SelectionStart(), 0);
+    EXPECT_GT(view->SelectionEnd(), bottom + 3 * large.indexOf(u'\n'));
+    EXPECT_GT(view->OffsetAt(QPoint(0, LargeTextView::kMargin + 1)), 0);  // scrolled
+  }
+}
+
+// A hex text wraps evenly: its digits have one advance, so every row but the
+// last holds as many as the first, across the edges of the blocks of the
+// document and of the pieces of the large view.
+TEST(MemoEditTest, AHexTextWrapsEvenly) {
+  MemoEdit memo;
+  memo.resize(600, 300);
+  memo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo.document()->documentLayout());
+  ASSERT_NE(layout, nullptr);
+  const auto document_rows = [&memo, layout] {
+    std::vector<int> rows;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+      layout->ensureBlockLayout(block);
+      for (int i = 0; i < block.layout()->lineCount(); ++i) rows.push_back(block.layout()->lineAt(i).textLength());
+    }
+    return rows;
+  };
+  {
+    SCOPED_TRACE("in the document, replaced and pasted");
+    memo.ReplaceText(Digits(3 * kBlock + 50));
+    const std::vector<int> replaced = document_rows();
+    memo.clear();
+    QGuiApplication::clipboard()->setText(Digits(3 * kBlock + 50));
+    memo.paste();
+    EXPECT_EQ(document_rows(), replaced);
+    ASSERT_GT(replaced.size(), 10u);
+    for (std::size_t i = 0; i + 1 < replaced.size(); ++i) EXPECT_EQ(replaced[i], replaced[0]) << "row " << i;
+  }
+  auto* view = memo.findChild<LargeTextView*>();
+  ASSERT_NE(view, nullptr);
+  for (const bool ascii : {true, false}) {
+    SCOPED_TRACE(ascii ? "in the large view, encrypted" : "in the large view, pasted");
+    const QString hex = Digits(3 * kLarge + 7);
+    if (ascii)
+      memo.ReplaceAsciiText(hex.toStdString());
+    else
+      memo.ReplaceText(hex);
+    // The start of the top row, a row at a time through the first pieces.
+    std::vector<qsizetype> starts;
+    view->ScrollToStart();
+    while (starts.empty() || starts.back() < 3 * LargeText::kPieceChars) {
+      starts.push_back(view->OffsetAt(QPoint(0, LargeTextView::kMargin + 1)));
+      view->ScrollLines(1);
+    }
+    for (std::size_t i = 1; i + 1 < starts.size(); ++i)
+      EXPECT_EQ(starts[i + 1] - starts[i], starts[1] - starts[0]) << "row at " << starts[i];
   }
 }
 
