@@ -66,7 +66,7 @@ std::vector<qsizetype> AsciiRows::PieceRows(qsizetype piece) {
   return rows;
 }
 
-qsizetype AsciiRows::PieceOf(qsizetype offset) {
+qsizetype AsciiRows::PieceAt(qsizetype offset) {
   const qsizetype last = PieceCount() - 1;
   const qsizetype piece = std::clamp<qsizetype>(offset / kPieceChars, 0, last);
   return piece < last && PieceStart(piece + 1) <= offset ? piece + 1 : piece;

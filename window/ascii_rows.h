@@ -35,7 +35,7 @@ class AsciiRows {
   // The starts of the piece's rows, then the end of its last row.
   std::vector<qsizetype> PieceRows(qsizetype piece);
   // The piece whose rows hold the character at offset (the last for the size).
-  qsizetype PieceOf(qsizetype offset);
+  qsizetype PieceAt(qsizetype offset);
 
  private:
   // Finds rows until one starts at or after offset, or the text ends.

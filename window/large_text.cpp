@@ -11,10 +11,16 @@ namespace {
 // Printable ASCII, no space: a text made of these has no line break and no
 // word boundary a layout would look for.
 bool IsSolidAscii(std::u16string_view text) {
+  // Runs are read branch-free, in vectors; a text of words fails in the first.
+  constexpr std::size_t kRun = 64;
   const auto bit = [](bool b) { return static_cast<unsigned>(b); };
-  unsigned outside = 0;  // branch-free, so the compiler reads the text in vectors
-  for (const char16_t c : text) outside |= bit(c < 0x21) | bit(c > 0x7E);
-  return outside == 0;
+  for (std::size_t i = 0; i < text.size(); i += kRun) {
+    unsigned outside = 0;
+    for (std::size_t j = i; j < std::min(i + kRun, text.size()); ++j)
+      outside |= bit(text[j] < 0x21) | bit(text[j] > 0x7E);
+    if (outside != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -87,7 +93,7 @@ qsizetype LargeText::NextCut(qsizetype start) const {
   return end;
 }
 
-qsizetype LargeText::PieceOf(qsizetype offset) const {
+qsizetype LargeText::PieceAt(qsizetype offset) const {
   // The last piece whose start is at or before offset.
   const auto after = std::upper_bound(fStarts.begin(), fStarts.end() - 1, offset);
   return std::max<qsizetype>(static_cast<qsizetype>(after - fStarts.begin()) - 1, 0);
@@ -134,7 +140,7 @@ qsizetype LargeText::TextOffset(qsizetype index, qsizetype at) const {
   return std::min(offset, end);
 }
 
-qsizetype LargeText::PieceOffset(qsizetype index, qsizetype offset) const {
+qsizetype LargeText::PiecePosition(qsizetype index, qsizetype offset) const {
   qsizetype at = PieceStart(index);
   const qsizetype end = std::min(offset, ShownEnd(index));
   if (fIsAscii) return std::max<qsizetype>(end - at, 0);
@@ -146,9 +152,9 @@ qsizetype LargeText::PieceOffset(qsizetype index, qsizetype offset) const {
   return shown;
 }
 
-QString LargeText::Text() const { return Text(0, Size()); }
+QString LargeText::Text() const { return Slice(0, Size()); }
 
-QString LargeText::Text(qsizetype from, qsizetype to) const {
+QString LargeText::Slice(qsizetype from, qsizetype to) const {
   from = std::clamp<qsizetype>(from, 0, Size());
   to = std::clamp<qsizetype>(to, from, Size());
   if (fIsAscii) return QString::fromLatin1(fAscii.data() + from, to - from);

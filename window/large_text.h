@@ -45,7 +45,7 @@ class LargeText {
   qsizetype PieceCount() const { return static_cast<qsizetype>(fStarts.size()) - 1; }
   qsizetype PieceStart(qsizetype index) const { return fStarts[static_cast<std::size_t>(index)]; }
   // The piece that holds the character at offset (the last one for Size()).
-  qsizetype PieceOf(qsizetype offset) const;
+  qsizetype PieceAt(qsizetype offset) const;
   // The piece as a view lays it out: each line break inside it as U+2028, a
   // break that ends it left out (the next piece starts a new line).
   QString PieceText(qsizetype index) const;
@@ -53,14 +53,14 @@ class LargeText {
   // piece's text as PieceText gives it.
   qsizetype TextOffset(qsizetype index, qsizetype at) const;
   // The reverse: where the text's offset falls in the piece's text.
-  qsizetype PieceOffset(qsizetype index, qsizetype offset) const;
+  qsizetype PiecePosition(qsizetype index, qsizetype offset) const;
   // The offset of the line break that starts at offset, counted from offset:
   // 2 for CR LF, 1 for any other break, 0 when none starts there.
   qsizetype LineBreakLength(qsizetype offset) const;
 
-  // The whole text, or the characters from one offset to another, as they came.
+  // The whole text, and the characters from one offset to another, as they came.
   QString Text() const;
-  QString Text(qsizetype from, qsizetype to) const;
+  QString Slice(qsizetype from, qsizetype to) const;
   // The whole text as UTF-16, in a buffer that wipes itself.
   SecretText CodecText() const;
 

@@ -86,13 +86,17 @@ qsizetype LargeTextView::PieceStart(qsizetype piece) {
   return fText->IsAscii() ? fRows.PieceStart(piece) : fText->PieceStart(piece);
 }
 
+qsizetype LargeTextView::PieceAt(qsizetype offset) {
+  return fText->IsAscii() ? fRows.PieceAt(offset) : fText->PieceAt(offset);
+}
+
 qsizetype LargeTextView::TextOffset(qsizetype piece, qsizetype at) {
   if (!fText->IsAscii()) return fText->TextOffset(piece, at);
   return std::min(PieceStart(piece) + at, PieceStart(piece + 1));
 }
 
-qsizetype LargeTextView::PieceOffset(qsizetype piece, qsizetype offset) {
-  if (!fText->IsAscii()) return fText->PieceOffset(piece, offset);
+qsizetype LargeTextView::PiecePosition(qsizetype piece, qsizetype offset) {
+  if (!fText->IsAscii()) return fText->PiecePosition(piece, offset);
   const qsizetype start = PieceStart(piece);
   return std::clamp<qsizetype>(offset, start, PieceStart(piece + 1)) - start;
 }
@@ -112,7 +116,7 @@ QTextLayout& LargeTextView::Layout(qsizetype piece) {
   if (fText->IsAscii()) {
     // The rows are known: each line takes its row's characters.
     rows = fRows.PieceRows(piece);
-    laid.text = fText->Text(rows.front(), rows.back());
+    laid.text = fText->Slice(rows.front(), rows.back());
     option.setWrapMode(QTextOption::WrapAnywhere);
   } else {
     laid.text = fText->PieceText(piece);
@@ -198,8 +202,8 @@ void LargeTextView::paintEvent(QPaintEvent* event) {
     const qreal skipped = piece == TopPiece() && fTopLine < layout.lineCount() ? layout.lineAt(fTopLine).y() : 0;
     QList<QTextLayout::FormatRange> selection;
     if (HasSelection() && SelectionStart() < PieceStart(piece + 1) && SelectionEnd() > PieceStart(piece)) {
-      selected.start = static_cast<int>(PieceOffset(piece, SelectionStart()));
-      selected.length = static_cast<int>(PieceOffset(piece, SelectionEnd())) - selected.start;
+      selected.start = static_cast<int>(PiecePosition(piece, SelectionStart()));
+      selected.length = static_cast<int>(PiecePosition(piece, SelectionEnd())) - selected.start;
       // A selection that goes on past the piece covers the break left out at its end.
       if (SelectionEnd() >= PieceStart(piece + 1))
         selected.length = static_cast<int>(layout.text().size()) - selected.start;

@@ -72,11 +72,15 @@ class LargeTextView final : public QAbstractScrollArea {
   void timerEvent(QTimerEvent* event) override;
 
  private:
-  // The pieces the view lays out, from the text or from its rows.
+  // The pieces the view lays out, from the text or from its rows: their
+  // count, where each starts, the piece that holds an offset of the text
+  // (the last for its end), and between offsets in a piece's text and in the
+  // whole text.
   qsizetype PieceCount() const;
   qsizetype PieceStart(qsizetype piece);
+  qsizetype PieceAt(qsizetype offset);
   qsizetype TextOffset(qsizetype piece, qsizetype at);
-  qsizetype PieceOffset(qsizetype piece, qsizetype offset);
+  qsizetype PiecePosition(qsizetype piece, qsizetype offset);
 
   QTextLayout& Layout(qsizetype piece);
   void Relayout();

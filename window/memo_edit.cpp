@@ -424,7 +424,7 @@ void MemoEdit::SelectWhole() {
 
 void MemoEdit::CopyLargeSelection() const {
   auto* data = new QMimeData;
-  data->setText(fLarge->Text(fView->SelectionStart(), fView->SelectionEnd()));
+  data->setText(fLarge->Slice(fView->SelectionStart(), fView->SelectionEnd()));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -577,8 +577,8 @@ QMimeData* MemoEdit::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
   // A text as it came gives back its own units; an edited one LF breaks.
   if (const std::shared_ptr<const LargeText> as_it_came = fHistory.ExactText())
-    data->setText(as_it_came->Text(TextOffset(*as_it_came, cursor.selectionStart()),
-                                   TextOffset(*as_it_came, cursor.selectionEnd())));
+    data->setText(as_it_came->Slice(TextOffset(*as_it_came, cursor.selectionStart()),
+                                    TextOffset(*as_it_came, cursor.selectionEnd())));
   else
     data->setText(TextBetween(cursor.selectionStart(), cursor.selectionEnd(), u"\n"));
   return data;

@@ -91,9 +91,9 @@ TEST(LargeTextTest, KeepsEveryCodeUnitAndCutsPiecesSafely) {
       const qsizetype shown = text.PieceText(i).size();
       for (qsizetype at = 0; at <= shown; at += std::max<qsizetype>(shown / 7, 1)) {
         const qsizetype offset = text.TextOffset(i, at);
-        EXPECT_EQ(text.PieceOffset(i, offset), at) << "piece " << i << " at " << at;
+        EXPECT_EQ(text.PiecePosition(i, offset), at) << "piece " << i << " at " << at;
         if (at < shown) {
-          EXPECT_EQ(text.PieceOf(offset), i) << "piece " << i << " at " << at;
+          EXPECT_EQ(text.PieceAt(offset), i) << "piece " << i << " at " << at;
         }
       }
     }
@@ -133,7 +133,7 @@ TEST(LargeTextTest, AnAsciiTextReadsAsTheSameCharacters) {
   EXPECT_EQ(text.Size(), static_cast<qsizetype>(digits.size()));
   EXPECT_EQ(text.CodecText().view(), digits);
   EXPECT_EQ(text.Text(), QString::fromStdU16String(digits));
-  EXPECT_EQ(text.Text(5, 12), QString::fromStdU16String(digits.substr(5, 7)));
+  EXPECT_EQ(text.Slice(5, 12), QString::fromStdU16String(digits.substr(5, 7)));
   EXPECT_FALSE(text.IsBlank());
 }
 
@@ -162,8 +162,8 @@ TEST(AsciiRowsTest, FillsEveryRowButTheLastAndCutsPiecesAtRows) {
         if (!last) {
           EXPECT_GT(used + advances[static_cast<std::size_t>(hex[starts[r + 1]])], width) << "row at " << starts[r];
         }
-        EXPECT_EQ(rows.PieceOf(starts[r]), piece);
-        EXPECT_EQ(rows.PieceOf(starts[r + 1] - 1), piece);
+        EXPECT_EQ(rows.PieceAt(starts[r]), piece);
+        EXPECT_EQ(rows.PieceAt(starts[r + 1] - 1), piece);
       }
       expected_start = starts.back();
     }
