@@ -9,6 +9,10 @@ source "$(dirname "$0")/common.sh"
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation2)
 # clang builds the clang preset.
 packages+=(clang)
+# The window natively on Wayland, and the clipboard tests on real desktops:
+# Xvfb, Weston inside it, and the tools that click, type and read the
+# clipboard from outside.
+packages+=(qt6-wayland xvfb weston xdotool xclip wl-clipboard)
 packages+=("$@")
 
 velsor_install_packages "${packages[@]}"

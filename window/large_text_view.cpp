@@ -315,8 +315,12 @@ void LargeTextView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !fPressed) return;
   fPressed = false;
   fAutoScroll.stop();
-  if (!fDragging) emit Clicked(event->position().toPoint(), event->modifiers());
+  const bool dragged = fDragging;
   fDragging = false;
+  if (dragged)
+    emit Selected();
+  else
+    emit Clicked(event->position().toPoint(), event->modifiers());
 }
 
 }  // namespace velsor

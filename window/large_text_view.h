@@ -59,6 +59,8 @@ class LargeTextView final : public QAbstractScrollArea {
   // A press and release of the left button without a drag between them, at
   // a point of the viewport.
   void Clicked(QPoint point, Qt::KeyboardModifiers modifiers);
+  // A drag has ended, with the text it selected.
+  void Selected();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -121,6 +121,7 @@ MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent), fHistory(*document
   fView->setFrameStyle(frameStyle());
   fView->hide();
   connect(fView, &LargeTextView::Clicked, this, &MemoEdit::LargeClicked);
+  connect(fView, &LargeTextView::Selected, this, &MemoEdit::ShareLargeSelection);
   connect(document(), &QTextDocument::contentsChange, this, &MemoEdit::ContentsChanged);
 }
 
@@ -418,8 +419,19 @@ void MemoEdit::ReplaceWithLarge(std::shared_ptr<const LargeText> text) {
 }
 
 void MemoEdit::SelectWhole() {
-  selectAll();
-  if (fLarge) fView->SelectAll();
+  if (!fLarge) return selectAll();
+  fView->SelectAll();  // the document underneath keeps the text before, unselected
+  ShareLargeSelection();
+}
+
+// As Qt's editors do with theirs: the view's selection goes to the primary
+// selection, on desktops that have one.
+void MemoEdit::ShareLargeSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!fLarge || !fView->HasSelection() || !clipboard->supportsSelection()) return;
+  auto* data = new QMimeData;
+  data->setText(fLarge->Slice(fView->SelectionStart(), fView->SelectionEnd()));
+  clipboard->setMimeData(data, QClipboard::Selection);
 }
 
 void MemoEdit::CopyLargeSelection() const {

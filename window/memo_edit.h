@@ -134,6 +134,7 @@ class MemoEdit final : public QPlainTextEdit {
   void LargeKeyPress(QKeyEvent* event);
   void LargeClicked(QPoint point, Qt::KeyboardModifiers modifiers);
   void CopyLargeSelection() const;
+  void ShareLargeSelection() const;
   // The clipboard's text up to any U+0000, saying so when there is one.
   QString PastedText(QString text);
 
