@@ -30,6 +30,7 @@
 #include "window/memo_edit.h"
 #include "window/memo_text.h"
 #include "window/secret_clipboard.h"
+#include "window/themed_icon.h"
 
 // Resources live in a static library: their registration must be called by
 // hand, from outside any namespace.
@@ -54,10 +55,10 @@ namespace {
 
 const QString kHomePage = QStringLiteral(VELSOR_HOMEPAGE);
 
-// imlButtons: the 24 x 24 button images, closed padlock, open padlock, copy, paste.
+// imlButtons: the 24 x 24 button images, closed padlock, open padlock, copy,
+// paste; each follows the palette, light or dark.
 constexpr QSize kButtonImageSize(24, 24);
-const char* const imlButtons[] = {":/icons/padlock-closed.svg", ":/icons/padlock-open.svg", ":/icons/copy.svg",
-                                  ":/icons/paste.svg"};
+const char* const imlButtons[] = {"padlock-closed", "padlock-open", "copy", "paste"};
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
   auto* label = new QLabel(text, parent);
@@ -80,7 +81,7 @@ QToolButton* MakeButton(const QString& text, QWidget* parent, const char* name) 
 
 QToolButton* MakeImageButton(const QString& hint, int image, QWidget* parent, const char* name) {
   QToolButton* button = MakeButton(QString(), parent, name);
-  button->setIcon(QIcon(QString::fromLatin1(imlButtons[image])));
+  button->setIcon(ThemedIcon(imlButtons[image]));
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   button->setToolTip(hint);
   button->setAccessibleName(hint);
@@ -196,7 +197,7 @@ void MainWindow::BuildOptions() {
   boxPassphrase->setEchoMode(QLineEdit::Password);
   boxPassphrase->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));  // "*"
   // The eye inside the box shows and hides what was typed.
-  actShowPassphrase = boxPassphrase->addAction(QIcon(QStringLiteral(":/icons/eye.svg")), QLineEdit::TrailingPosition);
+  actShowPassphrase = boxPassphrase->addAction(ThemedIcon("eye"), QLineEdit::TrailingPosition);
   actShowPassphrase->setObjectName(QStringLiteral("actShowPassphrase"));
   actShowPassphrase->setCheckable(true);
   actShowPassphrase->setToolTip(tr("Show the passphrase"));
@@ -221,9 +222,9 @@ void MainWindow::BuildOptions() {
 void MainWindow::BuildActions() {
   auto* top = static_cast<AnchorLayout*>(pnlTop->layout());
   btnEncrypt = MakeButton(tr("Encrypt"), pnlTop, "btnEncrypt");
-  btnEncrypt->setIcon(QIcon(QString::fromLatin1(imlButtons[0])));
+  btnEncrypt->setIcon(ThemedIcon(imlButtons[0]));
   btnDecrypt = MakeButton(tr("Decrypt"), pnlTop, "btnDecrypt");
-  btnDecrypt->setIcon(QIcon(QString::fromLatin1(imlButtons[1])));
+  btnDecrypt->setIcon(ThemedIcon(imlButtons[1]));
   btnClose = MakeButton(tr("Quit"), pnlTop, "btnClose");
   btnClose->setToolTip(tr("Quit (Ctrl+Q)"));
   btn_Copy = MakeImageButton(tr("Copy"), 2, pnlTop, "btn_Copy");
@@ -416,7 +417,7 @@ void MainWindow::PassphraseReturn() {
 
 void MainWindow::TogglePassphraseShown(bool shown) {
   boxPassphrase->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-  actShowPassphrase->setIcon(QIcon(shown ? QStringLiteral(":/icons/eye-off.svg") : QStringLiteral(":/icons/eye.svg")));
+  actShowPassphrase->setIcon(ThemedIcon(shown ? "eye-off" : "eye"));
   actShowPassphrase->setToolTip(shown ? tr("Hide the passphrase") : tr("Show the passphrase"));
 }
 

@@ -984,6 +984,72 @@ TEST_F(MainWindowTest, KeepsItsSizeRulesAndAnchorsWhenResized) {
   }
 }
 
+// With a dark palette the window draws with it: backgrounds and text come
+// from the palette, and the images are their dark versions.
+TEST_F(MainWindowTest, FollowsADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  const QColor window_color(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xE6, 0xE6, 0xE6);
+  for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+    dark.setColor(role, window_color);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, text);
+  dark.setColor(QPalette::Base, base);
+  QApplication::setPalette(dark);
+  Open();
+  PasteText(QStringLiteral("meet at noon"));
+  const QImage image = window->grab().toImage();
+  const auto pixel = [this, &image](QWidget* widget, QPoint at) {
+    return image.pixelColor(widget->mapTo(window.get(), at) * image.devicePixelRatio());
+  };
+  QWidget* memo = Memo()->viewport();
+  EXPECT_EQ(pixel(memo, QPoint(memo->width() - 5, memo->height() - 5)), base);
+  QWidget* top = Child<QWidget>("pnlTop");
+  EXPECT_EQ(pixel(top, QPoint(top->width() / 2, 4)), window_color);
+  for (const char* label : {"lblCipher", "lblKeySize", "dblKeySize", "lblStatus"}) {
+    EXPECT_EQ(Child<QLabel>(label)->palette().color(QPalette::WindowText), text) << label;
+  }
+  EXPECT_EQ(Button("btnEncrypt")->icon().pixmap(QSize(24, 24)).toImage(),
+            QIcon(QStringLiteral(":/icons/dark/padlock-closed.svg")).pixmap(QSize(24, 24)).toImage());
+  window.reset();
+  QApplication::setPalette(before);
+}
+
+// At the screen's scale (CTest runs this again with QT_SCALE_FACTOR 1.5 and
+// 2) every image is drawn at the screen's pixel density, every caption fits
+// its control, and no two controls overlap.
+TEST_F(MainWindowTest, AtAnyScaleImagesAreSharpAndCaptionsFit) {
+  Open();
+  const qreal scale = window->devicePixelRatio();
+  for (const char* name : {"btnEncrypt", "btnDecrypt", "btn_Copy", "btn_Paste"}) {
+    SCOPED_TRACE(name);
+    const QPixmap pixmap = Button(name)->icon().pixmap(Button(name)->iconSize(), scale);
+    EXPECT_EQ(pixmap.size(), Button(name)->iconSize() * scale);
+  }
+  for (const char* panel : {"grpOptions", "pnlTop", "pnlBottom"}) {
+    const QList<QWidget*> controls = Child<QWidget>(panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      if (!control->isVisible()) continue;
+      SCOPED_TRACE(control->objectName().toStdString());
+      const QFontMetrics metrics = control->fontMetrics();
+      if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->textFormat() != Qt::RichText) {
+        const QRect text = metrics.boundingRect(QString(label->text()).remove(u'&'));
+        EXPECT_LE(text.width(), label->contentsRect().width());
+        EXPECT_LE(metrics.height(), label->contentsRect().height());
+      } else if (auto* button = qobject_cast<QToolButton*>(control); button != nullptr && !button->text().isEmpty()) {
+        // The image, the text beside it, 5 pixels in from either edge.
+        EXPECT_LE(button->iconSize().width() + 4 + metrics.horizontalAdvance(button->text()) + 2 * 5, button->width());
+      } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        EXPECT_LE(list->sizeHint().width(), list->width());
+      }
+      for (QWidget* other : controls) {
+        if (other != control && other->isVisible()) {
+          EXPECT_FALSE(control->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velsor
 
