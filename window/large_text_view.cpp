@@ -1,6 +1,7 @@
 #include "window/large_text_view.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -272,6 +273,15 @@ void LargeTextView::mousePressEvent(QMouseEvent* event) {
   fPressed = true;
   fDragging = false;
   fPressPoint = event->position().toPoint();
+}
+
+// The memo underneath makes the menu: it acts on the large text as shown.
+void LargeTextView::contextMenuEvent(QContextMenuEvent* event) {
+  auto* memo = qobject_cast<QAbstractScrollArea*>(parentWidget());
+  if (memo == nullptr) return event->ignore();
+  QContextMenuEvent forwarded(event->reason(), memo->viewport()->mapFromGlobal(event->globalPos()), event->globalPos(),
+                              event->modifiers());
+  QCoreApplication::sendEvent(memo->viewport(), &forwarded);
 }
 
 void LargeTextView::mouseMoveEvent(QMouseEvent* event) {

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "window/large_text.h"
 #include "window/large_text_view.h"
@@ -520,6 +523,47 @@ TEST(MemoEditTest, AHexTextWrapsEvenly) {
     for (std::size_t i = 1; i + 1 < starts.size(); ++i)
       EXPECT_EQ(starts[i + 1] - starts[i], starts[1] - starts[0]) << "row at " << starts[i];
   }
+}
+
+// Right-click: the menu's entries on a large text act on it as shown, and
+// Undo skips a click that only opened a large text, as Ctrl+Z does.
+TEST(MemoEditTest, TheContextMenuActsAsTheKeysDo) {
+  MemoEdit memo;
+  memo.resize(600, 300);
+  memo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+  auto* view = memo.findChild<LargeTextView*>();
+  ASSERT_NE(view, nullptr);
+  // On the view while it shows a large text, on the memo otherwise.
+  const auto choose = [&memo, view](const char* entry) {
+    QTimer::singleShot(0, [entry] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* action = menu->findChild<QAction*>(QString::fromLatin1(entry));
+      ASSERT_NE(action, nullptr);
+      if (action->isEnabled()) action->trigger();
+      menu->close();
+    });
+    QWidget* under = memo.HoldsLargeText() ? view->viewport() : memo.viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), under->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(under, &event);
+  };
+  const QString large = Lines(kLarge);
+  memo.ReplaceText(QStringLiteral("before"));
+  memo.ReplaceText(large);
+  view->SetSelection(5, 17);
+  choose("edit-copy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), large.mid(5, 12));
+  choose("select-all");
+  EXPECT_TRUE(view->SelectedAll());
+  choose("edit-delete");
+  EXPECT_EQ(memo.Text(), QString());
+  choose("edit-undo");
+  EXPECT_EQ(memo.Text(), large);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
+  ASSERT_FALSE(memo.HoldsLargeText());
+  choose("edit-undo");
+  EXPECT_EQ(memo.Text(), QStringLiteral("before"));
 }
 
 }  // namespace
