@@ -105,9 +105,9 @@ void SecretClipboard::CopySecret(const QString& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   Forget();
   fSecret = text;
-  fSecret.detach();                              // a copy of its own, which it can wipe
-  clipboard->setMimeData(SecretMimeData(text));  // the clipboard owns it now
-  fOurs = clipboard->mimeData();
+  fSecret.detach();  // a copy of its own, which it can wipe
+  fOurs = SecretMimeData(text);
+  clipboard->setMimeData(fOurs);  // the clipboard owns it now
   // A part of it selected here went to the primary selection unmarked.
   if (clipboard->supportsSelection() && clipboard->ownsSelection()) {
     QString selected = clipboard->text(QClipboard::Selection);
@@ -125,22 +125,29 @@ void SecretClipboard::CopyPlain(const QString& text) {
 
 void SecretClipboard::Forget() {
   fTimer.stop();
-  fOurs = nullptr;
+  LetGo();
   WipeOwnedText(fSecret);
   fSecret.clear();
+}
+
+// Qt's Wayland clipboard (in Qt 6.4) never deletes the data it was given:
+// emptied, it keeps no text at least.
+void SecretClipboard::LetGo() {
+  if (fOurs) fOurs->clear();
+  fOurs = nullptr;
 }
 
 void SecretClipboard::ClipboardChanged() {
   // Another copy, here or elsewhere, replaced the secret: leave it alone. The
   // clock still runs for the primary selection.
-  if (fOurs != nullptr && QGuiApplication::clipboard()->mimeData() != fOurs) fOurs = nullptr;
+  if (fOurs && QGuiApplication::clipboard()->mimeData() != fOurs.data()) LetGo();
 }
 
 void SecretClipboard::Expire() {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  const bool ours = fOurs != nullptr && clipboard->mimeData() == fOurs;
-  fOurs = nullptr;
+  const bool ours = fOurs && clipboard->mimeData() == fOurs.data();
   if (ours) clipboard->clear();
+  LetGo();
   // A selection made here of the secret's text: the memo's, or the whole
   // text that Copy selects.
   if (clipboard->supportsSelection() && clipboard->ownsSelection()) {

@@ -7,13 +7,13 @@
 // the secret and this program put it there.
 
 #include <QByteArray>
+#include <QMimeData>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <chrono>
 #include <vector>
-
-class QMimeData;
 
 namespace velsor {
 
@@ -54,11 +54,15 @@ class SecretClipboard final : public QObject {
   void Expire();
   void ClipboardChanged();
   void Forget();
+  // Lets go of the data that held the secret, which some platforms keep.
+  void LetGo();
 
   std::chrono::milliseconds fLifetime = kDefaultLifetime;
   QTimer fTimer;
-  const QMimeData* fOurs = nullptr;  // the clipboard's data while it is our secret
-  QString fSecret;                   // the secret, until its lifetime ends; wiped then
+  // The data the secret went to the clipboard in, while the clipboard has it
+  // (null once Qt deletes it).
+  QPointer<QMimeData> fOurs;
+  QString fSecret;  // the secret, until its lifetime ends; wiped then
 };
 
 }  // namespace velsor

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -76,6 +77,12 @@ class DesktopClipboardTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     QTest::qWait(300);  // the desktop's placing and focus settle
+  }
+  // Qt keeps the last data it put on the clipboard until the next; it goes
+  // with the test.
+  void TearDown() override {
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
   }
 
   template <class T>

@@ -23,6 +23,10 @@ if [ "$desktop" = wayland ]; then
   done
 fi
 
+# The X11 keyboard library reads its keymap with strndup over exact lengths,
+# which AddressSanitizer's strict string checks take for an overflow.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 pids=()
@@ -53,6 +57,10 @@ if [ "$desktop" = wayland ]; then
   [ -S "$runtime/velsor-test" ] || skip "Weston did not start: $(tail -5 "$runtime/weston.log")"
   export WAYLAND_DISPLAY=velsor-test QT_QPA_PLATFORM=wayland
   unset DISPLAY
+  # Qt 6.4's Wayland platform leaves its libwayland-client objects at exit,
+  # and with them the clipboard data it never deletes (the window empties
+  # it). The X11 run checks the same code for leaks.
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 else
   export DISPLAY=$x_display QT_QPA_PLATFORM=xcb
 fi
