@@ -15,10 +15,10 @@
 #include "crypto/hashes/haval.h"
 #include "crypto/hashes/md4.h"
 #include "crypto/hashes/md5.h"
-#include "crypto/hashes/sha1.h"
-#include "crypto/hashes/sha256.h"
 #include "crypto/hashes/ripemd128.h"
 #include "crypto/hashes/ripemd160.h"
+#include "crypto/hashes/sha1.h"
+#include "crypto/hashes/sha256.h"
 #include "crypto/hashes/sha512.h"
 #include "crypto/hashes/tiger.h"
 

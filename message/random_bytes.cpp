@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #if defined(_WIN32)
-#include <windows.h>
 #include <bcrypt.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>

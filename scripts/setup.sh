@@ -7,8 +7,8 @@ source "$(dirname "$0")/common.sh"
 
 # libqt6svg6 draws the SVG images; fonts-liberation2 stands in for Arial, the window's font, at the same metrics.
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation2)
-# clang builds the clang preset.
-packages+=(clang)
+# clang builds the clang preset; clang-format checks the formatting.
+packages+=(clang clang-format)
 packages+=("$@")
 
 velsor_install_packages "${packages[@]}"

@@ -40,6 +40,8 @@ inline void ExpectSplitsAgree(Hash& hash) {
   std::string message;
   for (int i = 0; i < 777; ++i) message.push_back(static_cast<char>(i * 7 + 3));
   const std::string whole = DigestHex(hash, message);
+  // One split to a line.
+  // clang-format off
   const std::vector<std::vector<std::size_t>> splits = {
       std::vector<std::size_t>(message.size(), 1),
       {0, 63, 2, 0, 129},
@@ -47,6 +49,7 @@ inline void ExpectSplitsAgree(Hash& hash) {
       {1, 127, 0, 111, 17},
       {200, 300},
   };
+  // clang-format on
   for (const auto& split : splits) EXPECT_EQ(DigestInPieces(hash, message, split), whole) << hash.HashSize();
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "crypto/block_cipher.h"
 #include "support/hex.h"
 
 namespace velsor {

@@ -49,12 +49,16 @@ TEST(Rijndael, ShortKeysAreZeroPadded) {
   // 8 zeros; 132 = AES-128 on 16 bytes; 140 = AES-192 on 17 bytes and 7 zeros;
   // 160 = AES-192 on 20 bytes and 4 zeros.
   Rijndael c;
-  test::ExpectEcbVectors(c, {
-                                {"2b7e151628aed2a6", "00112233445566778899aabbccddeeff", "35d70f16650bd1516bc1dcc046fe3c26", 64},
-                                {"2b7e151628aed2a6abf7158809cf4f3c76", "00112233445566778899aabbccddeeff", "8df4e9aac5c7573a27d8d055d6e4d64b", 132},
-                                {"2b7e151628aed2a6abf7158809cf4f3c762e", "00112233445566778899aabbccddeeff", "145600fca4b15687a591ca84b8e9cf91", 140},
-                                {"2b7e151628aed2a6abf7158809cf4f3c762e7160", "00112233445566778899aabbccddeeff", "f359a2baa9db75fb54781f59e025f3ef", 160},
-                            });
+  test::ExpectEcbVectors(
+      c, {
+             {"2b7e151628aed2a6", "00112233445566778899aabbccddeeff", "35d70f16650bd1516bc1dcc046fe3c26", 64},
+             {"2b7e151628aed2a6abf7158809cf4f3c76", "00112233445566778899aabbccddeeff",
+              "8df4e9aac5c7573a27d8d055d6e4d64b", 132},
+             {"2b7e151628aed2a6abf7158809cf4f3c762e", "00112233445566778899aabbccddeeff",
+              "145600fca4b15687a591ca84b8e9cf91", 140},
+             {"2b7e151628aed2a6abf7158809cf4f3c762e7160", "00112233445566778899aabbccddeeff",
+              "f359a2baa9db75fb54781f59e025f3ef", 160},
+         });
 }
 
 TEST(Rijndael, RefusesAKeyWithoutAWholeByte) {
@@ -77,7 +81,11 @@ TEST(Rijndael, ModesAndChaining) {
           {cmCBC, 20, "5417b2b059f3ad6525300a36eb0134a3022899f6"},
           {cmCBC, 37, "5417b2b059f3ad6525300a36eb0134a3bf319bea0337832e357af7c98a498241ef6ea9f10e"},
           // Twelve whole blocks: CBC decryption takes several blocks at a time.
-          {cmCBC, 203, "5417b2b059f3ad6525300a36eb0134a3bf319bea0337832e357af7c98a49824108c51aaab5009c3c395f33ec121f1d94612d7c3a67c3e2478dcf8391e2e49535984e6f257d49a56b27558631cccce8f41a797db6ab03b19bb2aa91f00a324b833754d1f6894692600d42a4490971537e7de031d2f5457e6824f7b1581f2d290a8e6ccb4986d51ae95a1f07a35d40e4a97ce378ac03d9a2e6bbd176d775912117bfb9029694309d3b95ed5d85f4ff14de625f22da3f932ff663af5e566961c9b9d5dbe9018d1ea36a124623"},
+          {cmCBC, 203,
+           "5417b2b059f3ad6525300a36eb0134a3bf319bea0337832e357af7c98a49824108c51aaab5009c3c395f33ec121f1d94612d7c3a67c"
+           "3e2478dcf8391e2e49535984e6f257d49a56b27558631cccce8f41a797db6ab03b19bb2aa91f00a324b833754d1f6894692600d42a4"
+           "490971537e7de031d2f5457e6824f7b1581f2d290a8e6ccb4986d51ae95a1f07a35d40e4a97ce378ac03d9a2e6bbd176d775912117b"
+           "fb9029694309d3b95ed5d85f4ff14de625f22da3f932ff663af5e566961c9b9d5dbe9018d1ea36a124623"},
           {cmCFB8bit, 0, ""},
           {cmCFB8bit, 1, "0b"},
           {cmCFB8bit, 15, "0bd6060d079669df8be60eb6f35127"},
