@@ -21,9 +21,11 @@ class Sha1 final : public HashMetadata<Sha1, BlockHash<64, uint32_t, 5>> {
   void Finish(uint8_t* digest) override;
 
  public:
-  // Wipes the message schedule too, then what every block hash wipes.
+  // Wipes the message schedule and the choice of path too, then what every
+  // block hash wipes: a burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
+    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 

@@ -21,9 +21,11 @@ class Sha256 final : public HashMetadata<Sha256, BlockHash<64, uint32_t, 8>> {
   void Finish(uint8_t* digest) override;
 
  public:
-  // Wipes the message schedule too, then what every block hash wipes.
+  // Wipes the message schedule and the choice of path too, then what every
+  // block hash wipes: a burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
+    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 

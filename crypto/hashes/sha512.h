@@ -24,9 +24,11 @@ class Sha512Base : public BlockHash<128, uint64_t, 8> {
   void FinishWithWords(uint8_t* digest, int words);
 
  public:
-  // Wipes the message schedule too, then what every block hash wipes.
+  // Wipes the message schedule and the choice of path too, then what every
+  // block hash wipes: a burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
+    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 
