@@ -1,6 +1,6 @@
 #pragma once
-// Checks that every hash shares: digests through the component interface,
-// splitting a message into Updates, use after Final.
+// Checks of hashes: digests through the component interface, splitting a
+// message into Updates, use after Final.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,20 @@ inline std::string DigestHex(Hash& hash, const std::string& message) {
   hash.Update(message.data(), static_cast<uint32_t>(message.size()));
   hash.Final(digest.data());
   return Hex(digest);
+}
+
+struct DigestCase {
+  std::string name;
+  std::string message;
+  std::string digest;  // hex
+};
+
+// Each message's digest through Init, one Update and Final.
+inline void ExpectDigests(Hash& hash, const std::vector<DigestCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DigestHex(hash, c.message), c.digest);
+  }
 }
 
 // The digest of a message fed as pieces of the given sizes (the rest in one piece).

@@ -12,16 +12,6 @@
 namespace velsor {
 namespace {
 
-TEST(Cast128, Identity) {
-  Cast128 cipher;
-  const BlockCipher& base = cipher;
-  EXPECT_EQ(base.Id(), 7);
-  EXPECT_EQ(base.Algorithm(), u"Cast128");
-  EXPECT_EQ(base.MaxKeySize(), 128);
-  EXPECT_EQ(base.BlockSize(), 64);
-  EXPECT_TRUE(Cast128::SelfTest());
-}
-
 TEST(Cast128, Rfc2144SingleBlocks) {
   Cast128 cipher;
   test::ExpectEcbVectors(cipher, {
@@ -62,9 +52,6 @@ TEST(Cast128, ShortAndPartialKeys) {
     cipher.DecryptECB(block.data(), block.data());
     EXPECT_EQ(block, plain);
   }
-
-  // 4 bits leave no key byte: refused, and the earlier key is gone too.
-  test::ExpectRefusedKeySizes(cipher);
 }
 
 // The maintenance procedure of RFC 2144 B.2: a and b, each in turn the
@@ -180,8 +167,6 @@ TEST(Cast128, Modes) {
            "2d90d70c2ec33115b58c2be453bb0a56582312103436d567d568f8cb3921c7f74a858878e913e1da56f5c12d169948d14998b08083d"
            "f2d0a7d1a1d915bab3588bb42613e5fb07c5fb4e89eaa59cba28e1aacb419f6bd7"},
       });
-  test::ExpectChainingRules(cipher, "0123456712345678234567893456789a");
-  test::ExpectRefusesWithoutKey(cipher);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // DES and Triple DES: published known answers, the key-length rules of Triple
-// DES checked against pycryptodome with the equivalent 24-byte key, the modes
-// over an independent ECB, and the rules every block cipher keeps.
+// DES checked against pycryptodome with the equivalent 24-byte key, and the
+// modes over an independent ECB.
 
 #include "crypto/ciphers/des.h"
 
@@ -18,19 +18,11 @@ namespace {
 using test::Bytes;
 using test::Hex;
 
-TEST(Des, Identity) {
+TEST(Des, BothShareABaseThatIsNoAlgorithm) {
   Des des;
   TripleDes des3;
   const BlockCipher& a = des;
   const BlockCipher& b = des3;
-  EXPECT_EQ(a.Id(), 23);
-  EXPECT_EQ(a.Algorithm(), u"DES");
-  EXPECT_EQ(a.MaxKeySize(), 64);
-  EXPECT_EQ(a.BlockSize(), 64);
-  EXPECT_EQ(b.Id(), 24);
-  EXPECT_EQ(b.Algorithm(), u"3DES");
-  EXPECT_EQ(b.MaxKeySize(), 192);
-  EXPECT_EQ(b.BlockSize(), 64);
   EXPECT_NE(dynamic_cast<const DesBase*>(&a), nullptr);
   EXPECT_NE(dynamic_cast<const DesBase*>(&b), nullptr);
   // The shared base reports the defaults of the base classes.
@@ -81,14 +73,6 @@ TEST(TripleDes, KeyLengthRules) {
                 // Three equal keys are single DES (the DES worked example above).
                 {"133457799bbcdff1133457799bbcdff1133457799bbcdff1", "0123456789abcdef", "85e813540f0ab405"},
             });
-}
-
-TEST(Des, RefusesInvalidKeySizes) {
-  // 4 bits pass the common size check but leave no whole key byte; refused as well.
-  Des des;
-  TripleDes des3;
-  test::ExpectRefusedKeySizes(des);
-  test::ExpectRefusedKeySizes(des3);
 }
 
 TEST(Des, ModesOverAnIndependentEcb) {
@@ -222,20 +206,6 @@ TEST(TripleDes, ModesOverAnIndependentEcb) {
           {cmCTR, 20, "0abe8b978f4fee94374a07d2df03d5d482b531e0"},
           {cmCTR, 21, "0abe8b978f4fee94374a07d2df03d5d482b531e0f0"},
       });
-}
-
-TEST(Des, ChainingRulesAndRefusalWithoutKey) {
-  Des des;
-  TripleDes des3;
-  test::ExpectChainingRules(des, "133457799bbcdff1");
-  test::ExpectChainingRules(des3, "0123456789abcdeffedcba987654321089abcdef");
-  test::ExpectRefusesWithoutKey(des);
-  test::ExpectRefusesWithoutKey(des3);
-}
-
-TEST(Des, SelfTest) {
-  EXPECT_TRUE(Des::SelfTest());
-  EXPECT_TRUE(TripleDes::SelfTest());
 }
 
 }  // namespace

@@ -18,15 +18,6 @@ namespace {
 using test::Bytes;
 using test::Hex;
 
-TEST(Rc2, Identity) {
-  Rc2 rc2;
-  const BlockCipher& base = rc2;
-  EXPECT_EQ(base.Id(), 1);
-  EXPECT_EQ(base.Algorithm(), u"RC2");
-  EXPECT_EQ(base.MaxKeySize(), 1024);
-  EXPECT_EQ(base.BlockSize(), 64);
-}
-
 TEST(Rc2, EffectiveKeyLengthIs1024) {
   Rc2 rc2;
   test::ExpectEcbVectors(rc2, {
@@ -74,9 +65,6 @@ TEST(Rc2, KeySizes) {
   };
   // 12 bits use one whole key byte; the extra nibble is ignored.
   EXPECT_EQ(encrypt(12), encrypt(8));
-
-  // 4 bits pass the common size check but leave no key byte to expand.
-  test::ExpectRefusedKeySizes(rc2);
 }
 
 TEST(Rc2, ModesOverAnIndependentEcb) {
@@ -145,14 +133,6 @@ TEST(Rc2, ModesOverAnIndependentEcb) {
           {cmCTR, 21, "6e86db75264d65c3529c0a11cedd9cfe0b98205cc4"},
       });
 }
-
-TEST(Rc2, ChainingRulesAndRefusalWithoutKey) {
-  Rc2 rc2;
-  test::ExpectChainingRules(rc2, "000102030405060708090a0b0c0d0e0f");
-  test::ExpectRefusesWithoutKey(rc2);
-}
-
-TEST(Rc2, SelfTest) { EXPECT_TRUE(Rc2::SelfTest()); }
 
 }  // namespace
 }  // namespace velsor

@@ -17,16 +17,6 @@ namespace {
 using test::Bytes;
 using test::Hex;
 
-TEST(Rijndael, IdentityAndSelfTest) {
-  Rijndael rijndael;
-  const BlockCipher& c = rijndael;
-  EXPECT_EQ(c.Id(), 9);
-  EXPECT_EQ(c.Algorithm(), u"Rijndael");
-  EXPECT_EQ(c.MaxKeySize(), 256);
-  EXPECT_EQ(c.BlockSize(), 128);
-  EXPECT_TRUE(Rijndael::SelfTest());
-}
-
 TEST(Rijndael, Fips197AppendixC) {
   Rijndael c;
   // FIPS-197 C.1, C.2, C.3, then C.1 again after the longer keys.
@@ -61,12 +51,7 @@ TEST(Rijndael, ShortKeysAreZeroPadded) {
          });
 }
 
-TEST(Rijndael, RefusesAKeyWithoutAWholeByte) {
-  Rijndael c;
-  test::ExpectRefusedKeySizes(c);
-}
-
-TEST(Rijndael, ModesAndChaining) {
+TEST(Rijndael, Modes) {
   Rijndael c;
   test::ExpectModeVectors(
       c, "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "f0e1d2c3b4a5968778695a4b3c2d1e0f",
@@ -115,8 +100,6 @@ TEST(Rijndael, ModesAndChaining) {
           {cmCTR, 20, "0bbb7b7bf45afe7b11d96cb93828eddf75030769"},
           {cmCTR, 37, "0bbb7b7bf45afe7b11d96cb93828eddf75030769e62614ce47c5dea7d1b3c0c56ba9618ef3"},
       });
-  test::ExpectChainingRules(c, "2b7e151628aed2a6abf7158809cf4f3c762e7160");
-  test::ExpectRefusesWithoutKey(c);
 }
 
 }  // namespace

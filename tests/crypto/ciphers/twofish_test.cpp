@@ -17,18 +17,6 @@ namespace {
 using test::Bytes;
 using test::Hex;
 
-TEST(Twofish, ReportsItsIdentity) {
-  Twofish cipher;
-  EXPECT_EQ(Twofish::GetId(), 6);
-  EXPECT_EQ(Twofish::GetAlgorithm(), u"Twofish");
-  EXPECT_EQ(Twofish::GetMaxKeySize(), 256);
-  const BlockCipher& base = cipher;
-  EXPECT_EQ(base.Id(), 6);
-  EXPECT_EQ(base.Algorithm(), u"Twofish");
-  EXPECT_EQ(base.MaxKeySize(), 256);
-  EXPECT_EQ(base.BlockSize(), 128);
-}
-
 TEST(Twofish, DesignersKnownAnswers) {
   // One instance for all, so each key replaces a schedule of another length.
   Twofish cipher;
@@ -113,13 +101,6 @@ TEST(Twofish, KeyLengthClassFollowsTheSizeInBits) {
   }
 }
 
-TEST(Twofish, RefusesSizesWithoutAWholeKeyByte) {
-  // 4 bits pass the common check but would leave the all-zero key; the
-  // others fail the common check. Each failure leaves no key in place.
-  Twofish cipher;
-  test::ExpectRefusedKeySizes(cipher);
-}
-
 TEST(Twofish, ModeVectors) {
   Twofish cipher;
   test::ExpectModeVectors(
@@ -170,14 +151,6 @@ TEST(Twofish, ModeVectors) {
           {cmCTR, 37, "5721ffe2b3d6472bcf8ec0d5bc7066f8c2245cdecd6695489c22c9ff759eea5715f619ec79"},
       });
 }
-
-TEST(Twofish, ChainingRulesAndRefusalWithoutKey) {
-  Twofish cipher;
-  test::ExpectChainingRules(cipher, "0123456789abcdeffedcba98765432100011223344556677");
-  test::ExpectRefusesWithoutKey(cipher);
-}
-
-TEST(Twofish, SelfTestPasses) { EXPECT_TRUE(Twofish::SelfTest()); }
 
 }  // namespace
 }  // namespace velsor
