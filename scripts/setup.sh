@@ -9,6 +9,8 @@ source "$(dirname "$0")/common.sh"
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation2)
 # clang builds the clang preset; clang-format checks the formatting.
 packages+=(clang clang-format)
+# valgrind measures the constant-time claims of the ciphers and hashes.
+packages+=(valgrind)
 packages+=("$@")
 
 velsor_install_packages "${packages[@]}"

@@ -1,6 +1,11 @@
 #pragma once
 // SHA-256 exactly as FIPS 180-2 publishes it: 256-bit digest, 64-byte blocks,
 // big-endian words and length.
+//
+// Constant time: yes. The portable code uses additions, rotations by
+// constants and bitwise functions only, the round constants chosen by the
+// step; the SHA extensions are instructions without tables or branches.
+// Valgrind runs no SHA instruction, so memcheck checks the portable code.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"

@@ -3,6 +3,11 @@
 // 64-bit big-endian words and a 128-bit length field. Both share the state and
 // the compression of Sha512Base; they differ in their initial values and in
 // how many words of the final state they output.
+//
+// Constant time: yes. On the portable and the BMI2/AVX2 path alike: additions,
+// rotations by constants and bitwise functions only, the round constants
+// chosen by the step; no table is indexed with message bytes and no branch
+// depends on them.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"
