@@ -26,3 +26,9 @@ if(VELSOR_BUILD_FUZZ)
                                                           -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(velsor_instrumentation INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Valgrind 3.19 (Debian 12), under which the constant-time test runs, reads
+# debug information up to DWARF 4; Clang 14 writes DWARF 5 unless told.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT EMSCRIPTEN)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gdwarf-4>)
+endif()
