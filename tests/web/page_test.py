@@ -361,6 +361,54 @@ class LargeText(unittest.TestCase):
         self.assertGreater(busy_ticks, 5, "the page's timer did not tick while the codec ran")
 
 
+    def test_a_large_text_shows_in_the_view_and_opens_for_editing(self):
+        driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite"]})
+        choose("Tea", "SHA384")
+        set_passphrase(PASSPHRASE)
+        text = ("meet at noon by the old bridge\n" * 4000)[:100000]
+        set_memo(text)
+        click_and_wait("encrypt")
+        hex_text = memo()
+        view = element("memo-view")
+        self.assertTrue(view.is_displayed())
+        self.assertFalse(element("memo").is_displayed())
+        self.assertIn(hex_text[:40], view.text)  # the first row on screen
+        # Ctrl+A and Ctrl+C copy the whole text; Ctrl+Z and Ctrl+Y step through the runs.
+        view.send_keys(Keys.CONTROL, "a")
+        view.send_keys(Keys.CONTROL, "c")
+        self.assertEqual(driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])"), hex_text)
+        view.send_keys(Keys.CONTROL, "z")
+        self.assertEqual(memo(), text)
+        self.assertTrue(view.is_displayed())
+        view.send_keys(Keys.CONTROL, "y")
+        self.assertEqual(memo(), hex_text)
+        # Typing opens it, at the end after Ctrl+End; Ctrl+Z brings the view back.
+        view.send_keys(Keys.CONTROL, Keys.END)
+        view.send_keys("!")
+        self.assertTrue(element("memo").is_displayed())
+        self.assertEqual(memo(), hex_text + "!")
+        element("memo").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(memo(), hex_text)
+        self.assertTrue(view.is_displayed())
+        # A click opens a text of up to 1 Mi characters with the caret where it points.
+        first_row = view.find_element(By.CSS_SELECTOR, ".memo-rows div")
+        webdriver.ActionChains(driver).move_to_element_with_offset(first_row, -first_row.size["width"] // 2 + 2,
+                                                                   0).click().perform()
+        self.assertTrue(element("memo").is_displayed())
+        self.assertLess(driver.execute_script("return document.getElementById('memo').selectionStart"), 2)
+        self.assertEqual(memo(), hex_text)
+
+    def test_a_click_on_a_very_large_text_says_how_to_edit_it(self):
+        choose("RC4", "SHA1")
+        set_passphrase(PASSPHRASE)
+        set_memo("x" * (1 << 20))
+        click_and_wait("encrypt")  # 4 Mi hex digits
+        element("memo-view").click()
+        self.assertEqual(status(), "This text is large: a click does not place the caret in it. Typing edits it "
+                                   "at its start, or at its end after Ctrl+End")
+        self.assertTrue(element("memo-view").is_displayed())
+
+
 class ZZLast(unittest.TestCase):
     """Runs last: what the whole session asked of the network, and how the page looks."""
 

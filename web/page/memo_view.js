@@ -116,6 +116,18 @@ class LargeTextView {
     }
     this.rows.replaceChildren(...rows);
     this.rows.style.top = top + 'px';
+    if (this.wholeSelected()) window.getSelection().selectAllChildren(this.rows);
+  }
+
+  // The whole text selected (Ctrl+A): the rows on screen hold the browser's
+  // selection, so that Ctrl+C and Ctrl+X reach the page's copy and cut.
+  selectWhole(on) {
+    this.element.classList.toggle('all-selected', on);
+    if (on) window.getSelection().selectAllChildren(this.rows);
+  }
+
+  wholeSelected() {
+    return this.element.classList.contains('all-selected');
   }
 
   // The offset in the text of the character at a point of the view (a click).

@@ -161,7 +161,7 @@
     typeAtEnd = false;
     ui.memo.hidden = on;
     view.element.hidden = !on;
-    view.element.classList.remove('all-selected');
+    view.selectWhole(false);
   }
 
   // Shows a state of the memo with the caret at caret (a number), at the
@@ -218,8 +218,8 @@
 
   function selectMemo() {
     if (large) {
-      view.element.classList.add('all-selected');
       view.element.focus();
+      view.selectWhole(true);
     } else {
       ui.memo.focus();
       ui.memo.select();
@@ -239,7 +239,7 @@
   function editLarge(insert, removeBefore, removeAfter) {
     if (running) return;
     const value = ui.memo.value;
-    if (view.element.classList.contains('all-selected')) return replaceMemo(insert, null, 'end', true);
+    if (view.wholeSelected()) return replaceMemo(insert, null, 'end', true);
     const at = typeAtEnd ? value.length : 0;
     const from = Math.max(0, at - removeBefore);
     const to = Math.min(value.length, at + removeAfter);
@@ -250,13 +250,13 @@
     const command = event.ctrlKey || event.metaKey;
     const key = event.key;
     if (command && key.toLowerCase() === 'a') {
-      view.element.classList.add('all-selected');
+      view.selectWhole(true);
     } else if (command && (key === 'End' || key === 'Home')) {
       typeAtEnd = key === 'End';
       if (typeAtEnd) view.scrollToEnd();
       else view.element.scrollTop = 0;
     } else if (key === 'Escape') {
-      view.element.classList.remove('all-selected');
+      view.selectWhole(false);
     } else if (key === 'Enter') {
       editLarge('\n', 0, 0);
     } else if (key === 'Backspace') {
@@ -283,18 +283,14 @@
     openLarge(at);
   }
 
-  function wholeSelected() {
-    return view.element.classList.contains('all-selected');
-  }
-
   function onViewCopy(event) {
-    if (!wholeSelected()) return;
+    if (!view.wholeSelected()) return;
     event.clipboardData.setData('text/plain', codecText().replace(/\r\n/g, '\n'));
     event.preventDefault();
   }
 
   function onViewCut(event) {
-    if (!wholeSelected() || running) return;
+    if (!view.wholeSelected() || running) return;
     onViewCopy(event);
     replaceMemo('', null, 'start');
   }
