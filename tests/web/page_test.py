@@ -340,6 +340,26 @@ class Clipboard(unittest.TestCase):
         pasted = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
         self.assertEqual(pasted, "copy this")
 
+    def test_a_copied_plaintext_leaves_the_clipboard_unless_something_else_was_copied(self):
+        read_clipboard = "navigator.clipboard.readText().then(arguments[0])"
+        driver.execute_script("document.getElementById('velsor').dataset.clipboardLifetimeMs = 400")
+        try:
+            set_memo("a secret for a moment")
+            element("copy").click()
+            wait_for(lambda: status() == "Copied the text; it leaves the clipboard in 1 second", "Copy")
+            self.assertEqual(driver.execute_async_script(read_clipboard), "a secret for a moment")
+            wait_for(lambda: status() == "Took the copied text off the clipboard", "the clipboard to be cleared")
+            self.assertEqual(driver.execute_async_script(read_clipboard), "")
+            # Copied over by something else: left alone.
+            element("copy").click()
+            wait_for(lambda: status().startswith("Copied the text"), "Copy")
+            driver.execute_async_script("navigator.clipboard.writeText('mine now').then(arguments[0])")
+            time.sleep(0.8)
+            self.assertEqual(driver.execute_async_script(read_clipboard), "mine now")
+            self.assertTrue(status().startswith("Copied the text"))
+        finally:
+            driver.execute_script("delete document.getElementById('velsor').dataset.clipboardLifetimeMs")
+
 
 class LargeText(unittest.TestCase):
     def test_a_1_mib_text_round_trips_while_the_page_keeps_ticking(self):

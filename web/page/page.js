@@ -21,7 +21,10 @@
     progress: $('progress'),
     status: $('status'),
   };
+  // How long a copied plaintext stays on the clipboard; a test may shorten it
+  // with data-clipboard-lifetime-ms on the page's main element.
   const kClipboardLifetimeMs = 30000;
+  const clipboardLifetime = () => Number(ui.main.dataset.clipboardLifetimeMs) || kClipboardLifetimeMs;
   const kUndoDepth = 100;
 
   function showStatus(text) {
@@ -429,8 +432,11 @@
     }
     if (hex) return showStatus('Copied the hex text');
     if (await mayReadClipboard()) {
-      clipboardTimer = setTimeout(() => expireCopy(text), kClipboardLifetimeMs);
-      showStatus(`Copied the text; it leaves the clipboard in ${kClipboardLifetimeMs / 1000} seconds`);
+      const lifetime = clipboardLifetime();
+      clipboardTimer = setTimeout(() => expireCopy(text), lifetime);
+      const seconds = Math.ceil(lifetime / 1000);
+      showStatus(seconds === 1 ? 'Copied the text; it leaves the clipboard in 1 second'
+                               : `Copied the text; it leaves the clipboard in ${seconds} seconds`);
     } else {
       showStatus('Copied the text; clear the clipboard when you are done (this browser does not let the page check it)');
     }
@@ -506,6 +512,7 @@
   view.element.addEventListener('copy', onViewCopy);
   view.element.addEventListener('cut', onViewCut);
   view.element.addEventListener('paste', onViewPaste);
+  view.element.addEventListener('blur', () => view.selectWhole(false));
   ui.encrypt.addEventListener('click', encryptClick);
   ui.decrypt.addEventListener('click', decryptClick);
   ui.copy.addEventListener('click', copyClick);
