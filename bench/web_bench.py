@@ -9,7 +9,7 @@ WebAssembly module runs. The
 text is a letter of words and line breaks; each figure is the median of the
 rounds. A benchmark, not a test: nothing here fails on a figure.
 
-  bench/web_bench.py PAGE VELSOR_CLI [--rounds=N]
+  bench/web_bench.py PAGE VELSOR_CLI [--rounds=N] [--cipher=NAME]
 """
 
 import os
@@ -24,7 +24,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
 
 PASSPHRASE = "correct horse battery staple"
-CIPHER, HASH = "Rijndael", "SHA256"
+HASH = "SHA256"
 SIZES = [("100,000", 100000), ("1 MiB", 1 << 20), ("8 MiB", 8 << 20)]
 
 
@@ -74,10 +74,12 @@ window.velsorCodec[op](cipher, hash, text, passphrase).then((answer) =>
 
 def main():
     page, cli = pathlib.Path(sys.argv[1]).resolve(), str(pathlib.Path(sys.argv[2]).resolve())
-    rounds = 5
+    rounds, cipher_name = 5, "Rijndael"
     for arg in sys.argv[3:]:
         if arg.startswith("--rounds="):
             rounds = int(arg.split("=", 1)[1])
+        elif arg.startswith("--cipher="):
+            cipher_name = arg.split("=", 1)[1]
     profile = tempfile.TemporaryDirectory(prefix="velsor-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -92,7 +94,7 @@ def main():
     while not driver.execute_script("return window.velsorReadyAt !== undefined"):
         time.sleep(0.05)
     catalogue = driver.execute_script("return window.velsorCodec.catalogue()")
-    cipher = [c["name"] for c in catalogue["ciphers"]].index(CIPHER)
+    cipher = [c["name"] for c in catalogue["ciphers"]].index(cipher_name)
     hash_index = [h["name"] for h in catalogue["hashes"]].index(HASH)
     driver.execute_script("""
         document.getElementById('cipher').selectedIndex = arguments[0];
@@ -109,7 +111,7 @@ def main():
         for _ in range(rounds):
             with open(source, "rb") as given, open(os.devnull, "wb") as sink:
                 start = time.perf_counter()
-                subprocess.run([cli, command, "-c", CIPHER, "-H", HASH], stdin=given, stdout=sink, env=run_env,
+                subprocess.run([cli, command, "-c", cipher_name, "-H", HASH], stdin=given, stdout=sink, env=run_env,
                                check=True)
                 times.append((time.perf_counter() - start) * 1000)
         return statistics.median(times)
@@ -123,7 +125,7 @@ def main():
         plain.write_bytes(text.replace("\r\n", "\n").encode())
         hexfile = pathlib.Path(work.name, "hex.txt")
         with open(plain, "rb") as given, open(hexfile, "wb") as out:
-            subprocess.run([cli, "encrypt", "-c", CIPHER, "-H", HASH], stdin=given, stdout=out, env=env, check=True)
+            subprocess.run([cli, "encrypt", "-c", cipher_name, "-H", HASH], stdin=given, stdout=out, env=env, check=True)
         encrypt, decrypt, codec_encrypt, codec_decrypt = [], [], [], []
         for _ in range(rounds):
             # The text arrives as a person brings it: through the clipboard and Paste.
