@@ -361,6 +361,35 @@ class Clipboard(unittest.TestCase):
             driver.execute_script("delete document.getElementById('velsor').dataset.clipboardLifetimeMs")
 
 
+class Accessibility(unittest.TestCase):
+    def test_labels_order_and_the_live_status_line(self):
+        set_passphrase(PASSPHRASE)
+        set_memo("short")
+        names = {"cipher": "Cipher", "hash": "Hash", "keysize": "Effective key size:", "passphrase": "Passphrase",
+                 "show-passphrase": "Show the passphrase", "memo": "Message", "encrypt": "Encrypt",
+                 "decrypt": "Decrypt", "copy": "Copy", "paste": "Paste", "progress": "Progress"}
+        for name, label in names.items():
+            self.assertEqual(element(name).accessible_name, label, name)
+        self.assertEqual(element("status").get_attribute("role"), "status")
+        self.assertEqual(element("status").get_attribute("aria-live"), "polite")
+        # Tab goes through the controls in the order they are used.
+        element("cipher").click()
+        element("cipher").send_keys(Keys.ESCAPE)
+        order = ["cipher"]
+        for _ in range(8):
+            driver.switch_to.active_element.send_keys(Keys.TAB)
+            order.append(driver.switch_to.active_element.get_attribute("id"))
+        self.assertEqual(order, ["cipher", "hash", "passphrase", "show-passphrase", "encrypt", "decrypt", "copy",
+                                 "paste", "memo"])
+        # The eye shows and hides the passphrase, and says which it does next.
+        self.assertEqual(element("passphrase").get_attribute("type"), "password")
+        element("show-passphrase").click()
+        self.assertEqual(element("passphrase").get_attribute("type"), "text")
+        self.assertEqual(element("show-passphrase").accessible_name, "Hide the passphrase")
+        element("show-passphrase").click()
+        self.assertEqual(element("passphrase").get_attribute("type"), "password")
+
+
 class LargeText(unittest.TestCase):
     def test_a_1_mib_text_round_trips_while_the_page_keeps_ticking(self):
         choose("Rijndael", "SHA256")
