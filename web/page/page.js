@@ -25,7 +25,9 @@
   // with data-clipboard-lifetime-ms on the page's main element.
   const kClipboardLifetimeMs = 30000;
   const clipboardLifetime = () => Number(ui.main.dataset.clipboardLifetimeMs) || kClipboardLifetimeMs;
+  // Undo keeps this many replacements, and texts of this many characters in all.
   const kUndoDepth = 100;
+  const kUndoCharacters = 128 << 20;
 
   function showStatus(text) {
     ui.status.textContent = text;
@@ -196,8 +198,9 @@
 
   function replaceMemo(value, exactText, caret, open) {
     undo.push({value: ui.memo.value, exact});
-    if (undo.length > kUndoDepth) undo.shift();
     redo.length = 0;
+    const size = () => undo.reduce((sum, state) => sum + state.value.length, 0);
+    while (undo.length > kUndoDepth || (undo.length > 1 && size() > kUndoCharacters)) undo.shift();
     show({value, exact: exactText}, caret, open);
   }
 
