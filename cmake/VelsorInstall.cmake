@@ -1,5 +1,6 @@
 # What `cmake --install` puts where: the programs, the desktop integration of
-# the window, the manual pages, the bash completion and the documents.
+# the window, the manual pages, the bash completion, the documents and the
+# browser edition.
 
 include(GNUInstallDirs)
 
@@ -13,6 +14,15 @@ install(FILES ${VELSOR_GENERATED_DIR}/velsor-cli.1 DESTINATION ${CMAKE_INSTALL_M
 install(FILES ${VELSOR_PACKAGING_DIR}/velsor-cli.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME velsor-cli)
 install(FILES LICENSE README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velsor)
+
+# The browser edition is built by its own preset (Emscripten), into build/web;
+# it is installed when it is there, and the install says so when it is not.
+set(VELSOR_WEB_PAGE "${PROJECT_SOURCE_DIR}/build/web/velsor.html"
+    CACHE FILEPATH "The browser edition to install as share/velsor/velsor.html (scripts/web.sh --build makes it)")
+install(FILES ${VELSOR_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/velsor OPTIONAL)
+install(CODE "if(NOT EXISTS \"${VELSOR_WEB_PAGE}\")
+  message(WARNING \"${VELSOR_WEB_PAGE} is not built, so the browser edition is not installed: scripts/web.sh --build makes it\")
+endif()")
 
 if(VELSOR_BUILD_GUI)
   install(TARGETS velsor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

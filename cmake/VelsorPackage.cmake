@@ -7,8 +7,9 @@ set(CPACK_PACKAGE_CONTACT "The Velsor authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "encrypt and decrypt short text messages with a passphrase")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Velsor turns a text message into a hex text that carries a random salt, an initialisation vector and the "
-       "ciphertext, and back, given the same cipher, hash and passphrase. The package holds the window (velsor) "
-       "and the command-line companion (velsor-cli).")
+       "ciphertext, and back, given the same cipher, hash and passphrase. The package holds the window (velsor), "
+       "the command-line companion (velsor-cli) and the browser edition, one HTML file that works offline "
+       "(/usr/share/velsor/velsor.html).")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

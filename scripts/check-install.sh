@@ -10,6 +10,7 @@ source scripts/common.sh
 
 scripts/setup.sh
 velsor_install_packages desktop-file-utils appstream man-db dpkg-dev
+scripts/web.sh --build  # the browser edition, which the install takes from build/web
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
@@ -34,6 +35,7 @@ expected_files=(
   share/bash-completion/completions/velsor-cli
   share/doc/velsor/LICENSE
   share/doc/velsor/README.md
+  share/velsor/velsor.html
 )
 
 # Checks an installed tree under $1 (the prefix /usr inside a root).
@@ -54,6 +56,7 @@ check_tree() {
   answer=$("$usr/bin/velsor-cli" --version 2>&1) || fail "$root: velsor-cli --version failed: $answer"
   [ "$answer" = "velsor-cli $version" ] || fail "$root: velsor-cli --version says '$answer'"
   "$usr/bin/velsor-cli" selftest >/dev/null || fail "$root: velsor-cli selftest failed"
+  cmp -s "$usr/share/velsor/velsor.html" build/web/velsor.html || fail "$root: velsor.html is not the one built"
 }
 
 echo "== Installed tree =="
