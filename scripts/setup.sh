@@ -11,6 +11,9 @@ packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
 packages+=(clang clang-format)
 # valgrind measures the constant-time claims of the ciphers and hashes.
 packages+=(valgrind)
+# The window's accessibility test: the X11 platform plugin, a display and a session bus of its own, the
+# accessibility bus, AT-SPI for Python, and keys and the clipboard from outside.
+packages+=(qt6-qpa-plugins xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool xclip)
 packages+=("$@")
 
 velsor_install_packages "${packages[@]}"

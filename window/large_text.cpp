@@ -115,6 +115,31 @@ qsizetype LargeText::TextOffset(qsizetype index, qsizetype at) const {
   return std::min(offset, end);
 }
 
+qsizetype LargeText::PieceAt(qsizetype offset) const {
+  // The first start past offset follows the piece that holds it.
+  const auto after = std::upper_bound(fStarts.begin() + 1, fStarts.end() - 1, offset);
+  return static_cast<qsizetype>(after - fStarts.begin()) - 1;
+}
+
+qsizetype LargeText::PiecePosition(qsizetype index, qsizetype offset) const {
+  const qsizetype start = fStarts[static_cast<std::size_t>(index)];
+  offset = std::clamp(offset, start, fStarts[static_cast<std::size_t>(index) + 1]);
+  if (fIsAscii) return offset - start;
+  // A CR LF is one line separator in the piece's text.
+  const char16_t* wide = fWide.data();
+  qsizetype at = 0;
+  for (qsizetype i = start; i < offset; ++i, ++at)
+    if (wide[i] == u'\r' && i + 1 < offset) ++i;
+  return at;
+}
+
+QString LargeText::Slice(qsizetype from, qsizetype to) const {
+  from = std::clamp<qsizetype>(from, 0, Size());
+  to = std::clamp(to, from, Size());
+  if (fIsAscii) return QString::fromLatin1(fAscii.data() + from, to - from);
+  return QString(reinterpret_cast<const QChar*>(fWide.data() + from), to - from);
+}
+
 QString LargeText::Text(QStringView line_break) const {
   if (fIsAscii) return QString::fromLatin1(fAscii.data(), Size());
   const std::u16string_view all = Wide();

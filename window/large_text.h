@@ -43,6 +43,13 @@ class LargeText {
   // The offset in the whole text of the character at offset at of the
   // piece's text as PieceText gives it.
   qsizetype TextOffset(qsizetype index, qsizetype at) const;
+  // The other way: the piece that holds the character at offset (the last
+  // piece for the text's end), and where in its text that character is.
+  qsizetype PieceAt(qsizetype offset) const;
+  qsizetype PiecePosition(qsizetype index, qsizetype offset) const;
+
+  // The characters from one offset to another, line breaks as they are kept.
+  QString Slice(qsizetype from, qsizetype to) const;
 
   // The whole text, every line break written as line_break.
   QString Text(QStringView line_break) const;

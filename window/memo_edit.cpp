@@ -1,6 +1,7 @@
 #include "window/memo_edit.h"
 
 #include <QAbstractUndoItem>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include "window/large_text.h"
 #include "window/large_text_view.h"
+#include "window/memo_accessible.h"
 #include "window/memo_text.h"
 
 namespace velsor {
@@ -116,11 +118,13 @@ QString MemoEdit::LargeClickMessage() {
 }
 
 void MemoEdit::ShowLarge(std::shared_ptr<const LargeText> text) {
+  const qsizetype removed = fLarge ? fLarge->Size() : document()->characterCount() - 1;
   fLarge = std::move(text);
   fLargeCaret = 0;
   fView->SetText(fLarge);
   fView->setVisible(fLarge != nullptr);
   if (fLarge) fView->raise();
+  MemoAccessible::TextReplaced(*this, removed);
 }
 
 void MemoEdit::LeaveLarge() {
@@ -340,7 +344,12 @@ void MemoEdit::ReplaceWithLarge(std::shared_ptr<const LargeText> text) {
 
 void MemoEdit::SelectWhole() {
   selectAll();
-  if (fLarge) fView->SetSelectedAll(true);
+  if (!fLarge) return;
+  fView->SetSelectedAll(true);
+  if (QAccessible::isActive()) {
+    QAccessibleTextSelectionEvent selected(this, 0, static_cast<int>(fLarge->Size()));
+    QAccessible::updateAccessibility(&selected);
+  }
 }
 
 void MemoEdit::CopyWhole() const {
@@ -388,7 +397,12 @@ void MemoEdit::LargeKeyPress(QKeyEvent* event) {
     // The caret goes where these keys would take it in a small text.
     if (event == QKeySequence::MoveToStartOfDocument) fLargeCaret = 0;
     if (event == QKeySequence::MoveToEndOfDocument) fLargeCaret = fLarge->Size();
-    return move.scroll(*fView);
+    move.scroll(*fView);
+    if (QAccessible::isActive()) {
+      QAccessibleTextCursorEvent caret(this, static_cast<int>(fLargeCaret));
+      QAccessible::updateAccessibility(&caret);
+    }
+    return;
   }
   const int key = event->key();
   const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Return ||

@@ -78,6 +78,10 @@ class MemoEdit final : public QPlainTextEdit {
   void SelectWhole();
   // True while the memo shows a large text that has not been edited.
   bool HoldsLargeText() const { return fLarge != nullptr; }
+  // The view that shows a large text, and where typing goes in it; for the
+  // memo's accessible text.
+  LargeTextView* LargeView() const { return fView; }
+  qsizetype LargeCaret() const { return fLargeCaret; }
 
   // True when the block continues the line of the block before it.
   static bool ContinuesLine(const QTextBlock& block);
