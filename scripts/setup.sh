@@ -7,12 +7,16 @@ source "$(dirname "$0")/common.sh"
 
 # libqt6svg6 draws the SVG images; fonts-liberation2 stands in for Arial, the window's font, at the same metrics.
 packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation2)
-# clang builds the clang preset.
-packages+=(clang)
-# The window natively on Wayland, and the clipboard tests on real desktops:
-# Xvfb, Weston inside it, and the tools that click, type and read the
-# clipboard from outside.
-packages+=(qt6-wayland xvfb weston xdotool xclip wl-clipboard)
+# clang builds the clang preset; clang-format checks the formatting.
+packages+=(clang clang-format)
+# valgrind measures the constant-time claims of the ciphers and hashes.
+packages+=(valgrind)
+# The window's accessibility test: the X11 platform plugin, a display and a session bus of its own, the
+# accessibility bus, AT-SPI for Python, and keys and the clipboard from outside.
+packages+=(qt6-qpa-plugins xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool xclip)
+# The window natively on Wayland, and its clipboard tests on real desktops:
+# Weston inside Xvfb, and wl-clipboard to read the clipboard from outside.
+packages+=(qt6-wayland weston wl-clipboard)
 packages+=("$@")
 
 velsor_install_packages "${packages[@]}"

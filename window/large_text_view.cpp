@@ -180,11 +180,31 @@ void LargeTextView::ScrollPages(int pages) { ScrollLines(pages * std::max(Visibl
 
 void LargeTextView::ScrollToStart() { SetTop(0, 0); }
 
+// The last line at the bottom: from it upwards, as many lines as fit, by
+// their own heights (a line in another script may be taller than the font's).
 void LargeTextView::ScrollToEnd() {
   if (!fText) return;
-  SetTop(PieceCount() - 1, 0);
-  ScrollLines(Layout(TopPiece()).lineCount());  // the last line at the top
-  ScrollLines(-(VisibleLines() - 1));           // and then at the bottom
+  qsizetype piece = PieceCount() - 1;
+  int line = std::max(Layout(piece).lineCount() - 1, 0);
+  const auto height = [this](qsizetype p, int l) {
+    QTextLayout& layout = Layout(p);
+    return l < layout.lineCount() ? layout.lineAt(l).height() : 0.0;
+  };
+  qreal room = viewport()->height() - kMargin - height(piece, line);
+  while (true) {
+    qsizetype above_piece = piece;
+    int above = line - 1;
+    if (above < 0) {
+      if (piece == 0) break;
+      above_piece = piece - 1;
+      above = std::max(Layout(above_piece).lineCount() - 1, 0);
+    }
+    if (height(above_piece, above) > room) break;
+    room -= height(above_piece, above);
+    piece = above_piece;
+    line = above;
+  }
+  SetTop(piece, line);
 }
 
 void LargeTextView::paintEvent(QPaintEvent* event) {
@@ -263,6 +283,60 @@ qsizetype LargeTextView::OffsetAt(QPoint point, int* line_top) {
     y += layout.boundingRect().height() - skipped;
   }
   return fText->Size();
+}
+
+std::pair<qsizetype, int> LargeTextView::PlaceOf(qsizetype offset) {
+  const qsizetype piece = PieceAt(offset);
+  const qsizetype at = std::min<qsizetype>(PiecePosition(piece, offset), Layout(piece).text().size());
+  return {piece, static_cast<int>(at)};
+}
+
+std::pair<qsizetype, qsizetype> LargeTextView::LineAt(qsizetype offset) {
+  if (!fText) return {0, 0};
+  const auto [piece, at] = PlaceOf(offset);
+  QTextLayout& layout = Layout(piece);
+  const QTextLine line = layout.lineForTextPosition(at);
+  if (!line.isValid()) return {TextOffset(piece, 0), TextOffset(piece, 0)};
+  const qsizetype start = TextOffset(piece, line.textStart());
+  // Lines follow each other without a gap: a break between pieces belongs to the line before it.
+  const bool last_line = line.lineNumber() + 1 >= layout.lineCount();
+  const qsizetype end = !last_line                 ? TextOffset(piece, line.textStart() + line.textLength())
+                        : piece + 1 < PieceCount() ? TextOffset(piece + 1, 0)
+                                                   : fText->Size();
+  return {start, end};
+}
+
+QRect LargeTextView::CharacterRect(qsizetype offset) {
+  if (!fText || offset < 0 || offset >= fText->Size()) return {};
+  const auto [target, at] = PlaceOf(offset);
+  if (target < TopPiece()) return {};
+  // The pieces from the top down, as paintEvent places them.
+  qreal y = kMargin;
+  for (qsizetype piece = TopPiece(); piece <= target && y < viewport()->height(); ++piece) {
+    QTextLayout& layout = Layout(piece);
+    const qreal skipped = piece == TopPiece() && fTopLine < layout.lineCount() ? layout.lineAt(fTopLine).y() : 0;
+    if (piece < target) {
+      y += layout.boundingRect().height() - skipped;
+      continue;
+    }
+    const QTextLine line = layout.lineForTextPosition(at);
+    if (!line.isValid()) return {};
+    const qreal top = y + line.y() - skipped;
+    if (top < kMargin || top >= viewport()->height()) return {};
+    const qreal left = line.cursorToX(at);
+    const int next = std::min(at + 1, line.textStart() + line.textLength());
+    const qreal right = next > at ? line.cursorToX(next) : left;
+    return QRectF(kMargin + std::min(left, right), top, std::max(std::abs(right - left), 1.0), line.height())
+        .toAlignedRect();
+  }
+  return {};
+}
+
+void LargeTextView::ScrollToOffset(qsizetype offset) {
+  if (!fText) return;
+  const auto [piece, at] = PlaceOf(offset);
+  const QTextLine line = Layout(piece).lineForTextPosition(at);
+  SetTop(piece, line.isValid() ? line.lineNumber() : 0);
 }
 
 void LargeTextView::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "window/ascii_rows.h"
 
@@ -55,6 +56,16 @@ class LargeTextView final : public QAbstractScrollArea {
   // the viewport, and the top of the line shown there; -1 without a text.
   qsizetype OffsetAt(QPoint point, int* line_top = nullptr);
 
+  // What assistive technology asks, in offsets of the text:
+  // the start of the line shown at offset and the start of the line after it
+  // (or the text's end), as laid out at the view's width;
+  std::pair<qsizetype, qsizetype> LineAt(qsizetype offset);
+  // the character's rectangle in the viewport, empty when it is not on screen;
+  QRect CharacterRect(qsizetype offset);
+  // the line of offset brought to the top.
+  void ScrollToOffset(qsizetype offset);
+  const std::shared_ptr<const LargeText>& Text() const { return fText; }
+
  signals:
   // A press and release of the left button without a drag between them, at
   // a point of the viewport.
@@ -91,6 +102,8 @@ class LargeTextView final : public QAbstractScrollArea {
   int VisibleLines() const;
   // Moves the caret to the point of a drag, the anchor staying.
   void DragTo(QPoint point);
+  // The piece that shows offset, and the offset's place in the piece's layout.
+  std::pair<qsizetype, int> PlaceOf(qsizetype offset);
 
   std::shared_ptr<const LargeText> fText;
   AsciiRows fRows;  // for an ASCII text

@@ -25,11 +25,14 @@
 #include "message/message_codec.h"
 #include "message/random_bytes.h"
 #include "message/text_check.h"
+#include "window/accessibility.h"
 #include "window/anchor_layout.h"
 #include "window/large_text.h"
 #include "window/memo_edit.h"
 #include "window/memo_text.h"
+#include "window/passphrase_box.h"
 #include "window/secret_clipboard.h"
+#include "window/status_line.h"
 #include "window/themed_icon.h"
 
 // Resources live in a static library: their registration must be called by
@@ -108,6 +111,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(CreateAlgorithmComponents, 
 
 MainWindow::MainWindow(const ComponentFactory& create_components, QWidget* parent) : QWidget(parent) {
   InitVelsorResources();
+  InstallAccessibility();
   BuildControls();
   fClipboard = new SecretClipboard(this);
   connect(fClipboard, &SecretClipboard::Cleared, this,
@@ -120,7 +124,6 @@ MainWindow::MainWindow(const ComponentFactory& create_components, QWidget* paren
   connect(cbxHash, &QComboBox::currentIndexChanged, this, &MainWindow::cbxCipherChange);
   connect(boxPassphrase, &QLineEdit::textChanged, this, &MainWindow::boxPassphraseChange);
   connect(boxPassphrase, &QLineEdit::returnPressed, this, &MainWindow::PassphraseReturn);
-  connect(actShowPassphrase, &QAction::toggled, this, &MainWindow::TogglePassphraseShown);
   connect(btnEncrypt, &QToolButton::clicked, this, &MainWindow::btnEncryptClick);
   connect(btnDecrypt, &QToolButton::clicked, this, &MainWindow::btnDecryptClick);
   connect(btnClose, &QToolButton::clicked, this, &MainWindow::btnCloseClick);
@@ -165,10 +168,12 @@ void MainWindow::BuildControls() {
   BuildBottom();
   BuildShortcuts();
 
-  // Keyboard focus: cipher list, hash list, passphrase, memo; the buttons take none.
+  // Keyboard focus: cipher list, hash list, passphrase and its eye, memo;
+  // the buttons take none (their shortcuts stand for them).
   setTabOrder(cbxCipher, cbxHash);
   setTabOrder(cbxHash, boxPassphrase);
-  setTabOrder(boxPassphrase, Memo1);
+  setTabOrder(boxPassphrase, boxPassphrase->Eye());
+  setTabOrder(boxPassphrase->Eye(), Memo1);
 }
 
 // Options: the two lists, the key size and the passphrase.
@@ -188,22 +193,16 @@ void MainWindow::BuildOptions() {
   cbxHash->setObjectName(QStringLiteral("cbxHash"));
   cbxHash->setAccessibleName(tr("Hash"));
   lblKeySize = MakeLabel(tr("Effective key size:"), grpOptions, "lblKeySize");
+  // The value reads as itself ("192 bits"), labelled by its caption.
   dblKeySize = MakeLabel(QString(), grpOptions, "dblKeySize");
-  dblKeySize->setAccessibleName(tr("Effective key size"));
   lblPassphrase = MakeLabel(tr("&Passphrase"), grpOptions, "lblPassphrase");
-  boxPassphrase = new QLineEdit(grpOptions);
+  boxPassphrase = new PassphraseBox(grpOptions);
   boxPassphrase->setObjectName(QStringLiteral("boxPassphrase"));
   boxPassphrase->setAccessibleName(tr("Passphrase"));
-  boxPassphrase->setEchoMode(QLineEdit::Password);
-  boxPassphrase->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));  // "*"
-  // The eye inside the box shows and hides what was typed.
-  actShowPassphrase = boxPassphrase->addAction(ThemedIcon("eye"), QLineEdit::TrailingPosition);
-  actShowPassphrase->setObjectName(QStringLiteral("actShowPassphrase"));
-  actShowPassphrase->setCheckable(true);
-  actShowPassphrase->setToolTip(tr("Show the passphrase"));
   // The labels' mnemonics (Alt+C, Alt+H, Alt+P) move the focus to their buddies.
   lblCipher->setBuddy(cbxCipher);
   lblHash->setBuddy(cbxHash);
+  lblKeySize->setBuddy(dblKeySize);
   lblPassphrase->setBuddy(boxPassphrase);
 
   options->Place(lblCipher, QRect(8, 24, 0, 0), akTopLeft);
@@ -262,10 +261,8 @@ void MainWindow::BuildBottom() {
   if (address.endsWith(u'/')) address.chop(1);
   lnkWebsite = MakeLink(address, kHomePage, pnlBottom, "lnkWebsite");
   // What the last click did, in two lines at most; the tooltip holds it whole.
-  lblStatus = MakeLabel(QString(), pnlBottom, "lblStatus");
-  lblStatus->setAccessibleName(tr("Status"));
-  lblStatus->setWordWrap(true);
-  lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblStatus = new StatusLine(pnlBottom);
+  lblStatus->setObjectName(QStringLiteral("lblStatus"));
   Progress = new QProgressBar(pnlBottom);
   Progress->setObjectName(QStringLiteral("Progress"));
   Progress->setAccessibleName(tr("Progress"));
@@ -297,6 +294,7 @@ void MainWindow::BuildShortcuts() {
       {tr("Ctrl+Q"), [this] { btnCloseClick(); }},
       {tr("Ctrl+Shift+C"), [this] { btn_CopyClick(); }},
       {tr("Ctrl+Shift+V"), [this] { btn_PasteClick(); }},
+      {tr("Ctrl+Shift+P"), [this] { boxPassphrase->ToggleShown(); }},
   };
   for (const auto& s : shortcuts) {
     fShortcutKeys.push_back(QKeySequence(s.keys));
@@ -310,6 +308,7 @@ void MainWindow::BuildShortcuts() {
   Memo1->installEventFilter(this);
   btn_Copy->setToolTip(tr("Copy (Ctrl+Shift+C)"));
   btn_Paste->setToolTip(tr("Paste (Ctrl+Shift+V)"));
+  boxPassphrase->SetToggleKeys(fShortcutKeys.back());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -415,12 +414,6 @@ void MainWindow::PassphraseReturn() {
     btnEncryptClick();
 }
 
-void MainWindow::TogglePassphraseShown(bool shown) {
-  boxPassphrase->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-  actShowPassphrase->setIcon(ThemedIcon(shown ? "eye-off" : "eye"));
-  actShowPassphrase->setToolTip(shown ? tr("Hide the passphrase") : tr("Show the passphrase"));
-}
-
 SecretText MainWindow::TypedPassphrase() const {
   // text() shares the line edit's own buffer, which no caller can wipe; the
   // one copy made here wipes itself.
@@ -435,10 +428,7 @@ void MainWindow::DisableActions() {
   UpdateActionHints();
 }
 
-void MainWindow::ShowStatus(const QString& text) {
-  lblStatus->setText(text);
-  lblStatus->setToolTip(text);
-}
+void MainWindow::ShowStatus(const QString& text) { lblStatus->Show(text); }
 
 SecretText MainWindow::MemoText() const { return Memo1->CodecText(); }
 

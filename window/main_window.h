@@ -32,7 +32,9 @@ namespace velsor {
 
 class LargeText;
 class MemoEdit;
+class PassphraseBox;
 class SecretClipboard;
+class StatusLine;
 struct RunOutcome;
 
 class MainWindow : public QWidget {
@@ -85,7 +87,6 @@ class MainWindow : public QWidget {
   void DisableActions();
   void UpdateActionHints();
   void PassphraseReturn();
-  void TogglePassphraseShown(bool shown);
   void ShowStatus(const QString& text);
 
   // Starts the codec on the worker thread; the finished run comes back
@@ -125,8 +126,7 @@ class MainWindow : public QWidget {
   QLabel* lblKeySize = nullptr;
   QLabel* dblKeySize = nullptr;
   QLabel* lblPassphrase = nullptr;
-  QLineEdit* boxPassphrase = nullptr;
-  QAction* actShowPassphrase = nullptr;
+  PassphraseBox* boxPassphrase = nullptr;
   QToolButton* btnEncrypt = nullptr;
   QToolButton* btnDecrypt = nullptr;
   QToolButton* btnClose = nullptr;
@@ -137,7 +137,7 @@ class MainWindow : public QWidget {
   QWidget* pnlBottom = nullptr;
   QLabel* lnkMaker = nullptr;
   QLabel* lnkWebsite = nullptr;
-  QLabel* lblStatus = nullptr;
+  StatusLine* lblStatus = nullptr;
   QProgressBar* Progress = nullptr;
 };
 

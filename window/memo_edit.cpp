@@ -1,6 +1,7 @@
 #include "window/memo_edit.h"
 
 #include <QAbstractUndoItem>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 
 #include "window/large_text.h"
 #include "window/large_text_view.h"
+#include "window/memo_accessible.h"
 #include "window/memo_text.h"
 
 namespace velsor {
@@ -160,10 +162,12 @@ void MemoEdit::ContentsChanged(int from, int removed, int added) {
 std::shared_ptr<const LargeText> MemoEdit::AsItCame() const { return fLarge ? fLarge : fHistory.ExactText(); }
 
 void MemoEdit::ShowLarge(std::shared_ptr<const LargeText> text) {
+  const qsizetype removed = fLarge ? fLarge->Size() : document()->characterCount() - 1;
   fLarge = std::move(text);
   fView->SetText(fLarge);
   fView->setVisible(fLarge != nullptr);
   if (fLarge) fView->raise();
+  MemoAccessible::TextReplaced(*this, removed);
 }
 
 void MemoEdit::LeaveLarge() {
@@ -424,9 +428,24 @@ void MemoEdit::SelectWhole() {
   ShareLargeSelection();
 }
 
+qsizetype MemoEdit::LargeCaret() const { return fView->Caret(); }
+
+// Screen readers hear where the caret went, and what is selected.
+void MemoEdit::AnnounceLargeSelection() {
+  if (!fLarge || !QAccessible::isActive()) return;
+  if (fView->HasSelection()) {
+    QAccessibleTextSelectionEvent selected(this, static_cast<int>(fView->SelectionStart()),
+                                           static_cast<int>(fView->SelectionEnd()));
+    QAccessible::updateAccessibility(&selected);
+  }
+  QAccessibleTextCursorEvent caret(this, static_cast<int>(fView->Caret()));
+  QAccessible::updateAccessibility(&caret);
+}
+
 // As Qt's editors do with theirs: the view's selection goes to the primary
-// selection, on desktops that have one.
-void MemoEdit::ShareLargeSelection() const {
+// selection, on desktops that have one; screen readers hear of it.
+void MemoEdit::ShareLargeSelection() {
+  AnnounceLargeSelection();
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!fLarge || !fView->HasSelection() || !clipboard->supportsSelection()) return;
   auto* data = new QMimeData;
@@ -497,7 +516,9 @@ void MemoEdit::LargeKeyPress(QKeyEvent* event) {
     if (event == QKeySequence::MoveToStartOfDocument) caret = 0;
     if (event == QKeySequence::MoveToEndOfDocument) caret = fLarge->Size();
     fView->SetSelection(caret, caret);
-    return move.scroll(*fView);
+    move.scroll(*fView);
+    AnnounceLargeSelection();
+    return;
   }
   const int key = event->key();
   const bool edits = key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Return ||

@@ -105,6 +105,10 @@ class MemoEdit final : public QPlainTextEdit {
   // Ctrl+Z and its reverse, as the keys and the context menu do them.
   void Undo();
   void Redo();
+  // The view that shows a large text, and where typing goes in it; for the
+  // memo's accessible text.
+  LargeTextView* LargeView() const { return fView; }
+  qsizetype LargeCaret() const;
 
   // True when the block continues the line of the block before it.
   static bool ContinuesLine(const QTextBlock& block);
@@ -134,7 +138,8 @@ class MemoEdit final : public QPlainTextEdit {
   void LargeKeyPress(QKeyEvent* event);
   void LargeClicked(QPoint point, Qt::KeyboardModifiers modifiers);
   void CopyLargeSelection() const;
-  void ShareLargeSelection() const;
+  void ShareLargeSelection();
+  void AnnounceLargeSelection();
   // The clipboard's text up to any U+0000, saying so when there is one.
   QString PastedText(QString text);
 

@@ -100,6 +100,7 @@ class MainWindowTest : public ::testing::Test {
   QComboBox* Hashes() const { return Child<QComboBox>("cbxHash"); }
   QPlainTextEdit* Memo() const { return Child<QPlainTextEdit>("Memo1"); }
   QLineEdit* Passphrase() const { return Child<QLineEdit>("boxPassphrase"); }
+  QToolButton* Eye() const { return Child<QToolButton>("btnShowPassphrase"); }
   QToolButton* Button(const char* name) const { return Child<QToolButton>(name); }
   int ProgressValue() const { return Child<QProgressBar>("Progress")->value(); }
   QString KeySize() const { return Child<QLabel>("dblKeySize")->text(); }
@@ -202,12 +203,12 @@ TEST_F(MainWindowTest, ControlsHaveTheirTextsImagesAndNoFocusOnButtons) {
   EXPECT_TRUE(Child<QLabel>("lnkWebsite")->openExternalLinks());
 }
 
-TEST_F(MainWindowTest, TabMovesThroughListsPassphraseAndMemo) {
+TEST_F(MainWindowTest, TabMovesThroughListsPassphraseEyeAndMemo) {
   Open();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   Ciphers()->setFocus();
-  const std::vector<QWidget*> order = {Hashes(), Passphrase(), Memo(), Ciphers()};
+  const std::vector<QWidget*> order = {Hashes(), Passphrase(), Eye(), Memo(), Ciphers()};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -679,22 +680,55 @@ TEST_F(MainWindowTest, EnterInThePassphraseBoxDecryptsAHexTextAndEncryptsAnythin
   EXPECT_EQ(window->MemoText(), u"plain words");
 }
 
-TEST_F(MainWindowTest, TheEyeShowsAndHidesThePassphrase) {
+TEST_F(MainWindowTest, TheEyeShowsAndHidesThePassphraseByClickKeyAndShortcut) {
   Open();
-  auto* eye = window->findChild<QAction*>(QStringLiteral("actShowPassphrase"));
-  ASSERT_NE(eye, nullptr);
-  ASSERT_TRUE(Passphrase()->actions().contains(eye));  // inside the box
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QToolButton* eye = Eye();
+  ASSERT_EQ(eye->parentWidget(), Passphrase());  // inside the box
+  EXPECT_TRUE(Passphrase()->rect().contains(eye->geometry()));
+  EXPECT_EQ(eye->accessibleName(), QStringLiteral("Show passphrase"));
+  EXPECT_TRUE(eye->isCheckable());
   TypePassphrase(QStringLiteral("secret"));
-  EXPECT_EQ(Passphrase()->echoMode(), QLineEdit::Password);
-  EXPECT_FALSE(eye->isChecked());
-  eye->trigger();
-  EXPECT_EQ(Passphrase()->echoMode(), QLineEdit::Normal);
-  EXPECT_EQ(Passphrase()->displayText(), QStringLiteral("secret"));
-  EXPECT_EQ(eye->toolTip(), QStringLiteral("Hide the passphrase"));
-  eye->trigger();
-  EXPECT_EQ(Passphrase()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(Passphrase()->displayText(), QString(6, u'*'));
-  EXPECT_EQ(eye->toolTip(), QStringLiteral("Show the passphrase"));
+  const auto expect_shown = [&](bool shown) {
+    EXPECT_EQ(eye->isChecked(), shown);
+    EXPECT_EQ(Passphrase()->echoMode(), shown ? QLineEdit::Normal : QLineEdit::Password);
+    EXPECT_EQ(Passphrase()->displayText(), shown ? QStringLiteral("secret") : QString(6, u'*'));
+    EXPECT_EQ(eye->toolTip(), shown ? QStringLiteral("Hide passphrase (Ctrl+Shift+P)")
+                                    : QStringLiteral("Show passphrase (Ctrl+Shift+P)"));
+    EXPECT_EQ(eye->accessibleName(), QStringLiteral("Show passphrase"));
+  };
+  expect_shown(false);
+  {
+    SCOPED_TRACE("a click, which leaves the focus in the box");
+    Passphrase()->setFocus();
+    QTest::mouseClick(eye, Qt::LeftButton);
+    expect_shown(true);
+    EXPECT_TRUE(Passphrase()->hasFocus());
+    QTest::mouseClick(eye, Qt::LeftButton);
+    expect_shown(false);
+  }
+  {
+    SCOPED_TRACE("Tab to the eye, then Space and Enter; typing there leaves the passphrase alone");
+    QTest::keyClick(Passphrase(), Qt::Key_Tab);
+    ASSERT_TRUE(eye->hasFocus());
+    QTest::keyClick(eye, Qt::Key_Space);
+    expect_shown(true);
+    QTest::keyClick(eye, Qt::Key_Return);
+    expect_shown(false);
+    QTest::keyClicks(eye, QStringLiteral("xy"));
+    EXPECT_EQ(Passphrase()->text(), QStringLiteral("secret"));
+    EXPECT_EQ(Status(), QString());  // Enter on the eye neither encrypts nor decrypts
+  }
+  {
+    SCOPED_TRACE("Ctrl+Shift+P from the memo");
+    Memo()->setFocus();
+    QTest::keyClick(Memo(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    expect_shown(true);
+    QTest::keyClick(Memo(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    expect_shown(false);
+    EXPECT_TRUE(Memo()->toPlainText().isEmpty());
+  }
 }
 
 TEST_F(MainWindowTest, CopiedPlaintextIsMarkedSecretAndLeavesTheClipboard) {
