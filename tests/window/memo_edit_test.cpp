@@ -283,15 +283,24 @@ TEST(MemoEditTest, CopyCutAndPasteWorkOnALargeText) {
   }
 }
 
+// A memo on screen, 600 by 300, and the view it shows a large text in.
+class MemoOnScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    memo.resize(600, 300);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    view = memo.findChild<LargeTextView*>();
+    ASSERT_NE(view, nullptr);
+  }
+
+  MemoEdit memo;
+  LargeTextView* view = nullptr;
+};
+
 // A click on a large text puts the caret on the character under the pointer;
 // the points come from the font, the text from the expected string.
-TEST(MemoEditTest, AClickOnALargeTextPutsTheCaretWhereItIsClicked) {
-  MemoEdit memo;
-  memo.resize(600, 300);
-  memo.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
-  auto* view = memo.findChild<LargeTextView*>();
-  ASSERT_NE(view, nullptr);
+TEST_F(MemoOnScreenTest, AClickOnALargeTextPutsTheCaretWhereItIsClicked) {
   // Short lines, then a line kept in continued blocks, then a short last one.
   const QString head = Lines(90000);
   const QString last = QStringLiteral("the last line, after a long one");
@@ -422,13 +431,7 @@ TEST(MemoEditTest, KeepsEveryCodeUnitUntilEdited) {
 // A drag on a large text selects it from where it starts to where it ends,
 // and leaves it where it is; Copy takes the selection as it came, a typed
 // character replaces it. Past the view's bottom the drag scrolls.
-TEST(MemoEditTest, ADragOnALargeTextSelects) {
-  MemoEdit memo;
-  memo.resize(600, 300);
-  memo.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
-  auto* view = memo.findChild<LargeTextView*>();
-  ASSERT_NE(view, nullptr);
+TEST_F(MemoOnScreenTest, ADragOnALargeTextSelects) {
   const QFontMetrics metrics(view->font());
   const int margin = LargeTextView::kMargin;
   const auto row = [&](int line, const QString& before) {
@@ -478,14 +481,10 @@ TEST(MemoEditTest, ADragOnALargeTextSelects) {
 // A hex text wraps evenly: its digits have one advance, so every row but the
 // last holds as many as the first, across the edges of the blocks of the
 // document and of the pieces of the large view.
-TEST(MemoEditTest, AHexTextWrapsEvenly) {
-  MemoEdit memo;
-  memo.resize(600, 300);
-  memo.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+TEST_F(MemoOnScreenTest, AHexTextWrapsEvenly) {
   auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo.document()->documentLayout());
   ASSERT_NE(layout, nullptr);
-  const auto document_rows = [&memo, layout] {
+  const auto document_rows = [this, layout] {
     std::vector<int> rows;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
       layout->ensureBlockLayout(block);
@@ -504,8 +503,6 @@ TEST(MemoEditTest, AHexTextWrapsEvenly) {
     ASSERT_GT(replaced.size(), 10u);
     for (std::size_t i = 0; i + 1 < replaced.size(); ++i) EXPECT_EQ(replaced[i], replaced[0]) << "row " << i;
   }
-  auto* view = memo.findChild<LargeTextView*>();
-  ASSERT_NE(view, nullptr);
   for (const bool ascii : {true, false}) {
     SCOPED_TRACE(ascii ? "in the large view, encrypted" : "in the large view, pasted");
     const QString hex = Digits(3 * kLarge + 7);
@@ -527,15 +524,9 @@ TEST(MemoEditTest, AHexTextWrapsEvenly) {
 
 // Right-click: the menu's entries on a large text act on it as shown, and
 // Undo skips a click that only opened a large text, as Ctrl+Z does.
-TEST(MemoEditTest, TheContextMenuActsAsTheKeysDo) {
-  MemoEdit memo;
-  memo.resize(600, 300);
-  memo.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
-  auto* view = memo.findChild<LargeTextView*>();
-  ASSERT_NE(view, nullptr);
+TEST_F(MemoOnScreenTest, TheContextMenuActsAsTheKeysDo) {
   // On the view while it shows a large text, on the memo otherwise.
-  const auto choose = [&memo, view](const char* entry) {
+  const auto choose = [this](const char* entry) {
     QTimer::singleShot(0, [entry] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(menu, nullptr);
