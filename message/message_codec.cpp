@@ -35,7 +35,7 @@ Hex EncryptToHex(std::u16string_view text, std::u16string_view passphrase, Hash&
                  const RandomSource& random) {
   BurnOnExit burn(cipher);
   // An envelope without ciphertext could never be decrypted.
-  if (text.empty()) throw MessageError("an empty message cannot be encrypted");
+  if (text.empty()) throw MessageError(MessageErrorKind::kEmptyMessage, {});
   CheckPassphraseForEncryption(passphrase);
 
   const std::size_t header = kSaltBytes + IvBytes(cipher);

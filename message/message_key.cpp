@@ -9,20 +9,12 @@
 #include "message/hex_reader.h"
 #include "message/message_codec.h"
 #include "message/message_error.h"
-#include "message/utf8.h"
 
 namespace velsor {
 
 namespace {
 
-std::string Utf8Of(char32_t c) {
-  char bytes[4];
-  return std::string(bytes, PutUtf8(c, bytes));
-}
-
 std::size_t DigestBytes(const Hash& hash) { return static_cast<std::size_t>(std::max(hash.HashSize(), 0) / 8); }
-
-std::string Narrow(const std::u16string& name) { return std::string(name.begin(), name.end()); }
 
 }  // namespace
 
@@ -31,10 +23,11 @@ void CheckPassphraseForEncryption(std::u16string_view passphrase) {
   if (!bad) return;
   // A lone surrogate or a C1 control character cannot be shown as itself.
   const bool printable = bad->character >= 0xA0 && !(bad->character >= 0xD800 && bad->character <= 0xDFFF);
-  const std::string shown = printable ? "'" + Utf8Of(bad->character) + "'" : DescribeCharacter(bad->character);
-  throw MessageError("The passphrase holds " + shown + " (position " + std::to_string(bad->position) +
-                     "), which the message format cannot represent; use characters of Windows-1252 (Latin "
-                     "letters, digits, punctuation)");
+  MessageErrorValues values;
+  values.character =
+      printable ? ShownCharacter{ShownCharacter::Form::kQuoted, bad->character} : DescribeCharacter(bad->character);
+  values.position = bad->position;
+  throw MessageError(MessageErrorKind::kUnrepresentablePassphrase, values);
 }
 
 void KeyCipher(Hash& hash, Cipher& cipher, const uint8_t* header, std::u16string_view passphrase) {
@@ -57,7 +50,7 @@ void CryptInChunks(Cipher& cipher, uint8_t* data, std::size_t size, bool encrypt
 
 void CryptInChunks(Cipher& cipher, const uint8_t* in, uint8_t* out, std::size_t size, bool encrypt,
                    std::size_t chunk_bytes, bool report_progress) {
-  if (size == 0) throw MessageError("a message needs at least one character");
+  if (size == 0) throw MessageError(MessageErrorKind::kNoCharacters, {});
   const std::size_t chunk = std::min(size, chunk_bytes);
   const std::size_t chunks = size / chunk;
   auto crypt = [&](std::size_t at, std::size_t n) {
@@ -82,8 +75,11 @@ void CryptInChunks(Cipher& cipher, const uint8_t* in, uint8_t* out, std::size_t 
 void CheckEnvelopeSize(const Cipher& cipher, uint64_t bytes) {
   const uint64_t minimum = kSaltBytes + IvBytes(cipher) + 2;
   if (bytes >= minimum) return;
-  throw MessageError("Not a message for " + Narrow(cipher.Algorithm()) + ": the hex text holds " +
-                     std::to_string(bytes) + " bytes, a message needs at least " + std::to_string(minimum));
+  MessageErrorValues values;
+  values.name = cipher.Algorithm();
+  values.count = bytes;
+  values.needed = minimum;
+  throw MessageError(MessageErrorKind::kTooShort, values);
 }
 
 }  // namespace velsor
