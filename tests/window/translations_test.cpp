@@ -57,6 +57,10 @@ TEST_F(TranslationsTest, EveryLanguageLoadsAndSpeaksInTheWindowAndInQtsDialogs) 
     EXPECT_EQ(encrypt->text(), Translated("velsor::MainWindow", "Encrypt"));
     // The algorithm names stay as they are.
     EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("cbxCipher"))->currentText(), QStringLiteral("3DES"));
+    if (language == QLatin1String("de")) {  // keys named as the desktop names them
+      EXPECT_EQ(window->findChild<QAbstractButton*>(QStringLiteral("btnClose"))->toolTip(),
+                QStringLiteral("Beenden (Strg+Q)"));
+    }
     // Qt's own texts: the standard dialog buttons and the editors' menus.
     EXPECT_NE(Translated("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     EXPECT_NE(Translated("QLineEdit", "&Paste"), QStringLiteral("&Paste"));
