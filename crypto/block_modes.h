@@ -20,8 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "crypto/block_cipher.h"
 #include "crypto/bytes.h"
-#include "crypto/components.h"
+#include "crypto/errors.h"
 
 namespace velsor {
 

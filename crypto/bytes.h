@@ -78,6 +78,13 @@ inline void secure_wipe(void* p, std::size_t n, uint8_t value = 0) {
 #endif
 }
 
+// XORs the first count bytes of second into first.
+inline void XorBuffer(void* first, const void* second, std::size_t count) {
+  uint8_t* a = static_cast<uint8_t*>(first);
+  const uint8_t* b = static_cast<const uint8_t*>(second);
+  for (std::size_t i = 0; i < count; ++i) a[i] ^= b[i];
+}
+
 // An allocator that wipes every block it hands back, in the spirit of Botan's
 // secure_vector: a container of secrets leaves nothing behind when it grows,
 // shrinks or is destroyed, whichever way it goes.

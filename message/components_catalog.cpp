@@ -2,53 +2,15 @@
 
 #include <algorithm>
 
-#include "crypto/ciphers/blowfish.h"
-#include "crypto/ciphers/cast128.h"
-#include "crypto/ciphers/des.h"
-#include "crypto/ciphers/ice.h"
-#include "crypto/ciphers/rc2.h"
-#include "crypto/ciphers/rc4.h"
-#include "crypto/ciphers/rijndael.h"
-#include "crypto/ciphers/serpent.h"
-#include "crypto/ciphers/tea.h"
-#include "crypto/ciphers/twofish.h"
-#include "crypto/hashes/haval.h"
-#include "crypto/hashes/md4.h"
-#include "crypto/hashes/md5.h"
-#include "crypto/hashes/sha1.h"
-#include "crypto/hashes/sha256.h"
-#include "crypto/hashes/ripemd128.h"
-#include "crypto/hashes/ripemd160.h"
-#include "crypto/hashes/sha512.h"
-#include "crypto/hashes/tiger.h"
+#include "crypto/component_list.h"
 
 namespace velsor {
 
 void CreateAlgorithmComponents(Component& owner) {
   // Ciphers, then hashes: the owner lists its components in this order.
-  Component::CreateOwned<Blowfish>(owner);
-  Component::CreateOwned<Cast128>(owner);
-  Component::CreateOwned<Des>(owner);
-  Component::CreateOwned<TripleDes>(owner);
-  Component::CreateOwned<Ice>(owner);
-  Component::CreateOwned<ThinIce>(owner);
-  Component::CreateOwned<Ice2>(owner);
-  Component::CreateOwned<Rc2>(owner);
-  Component::CreateOwned<Rc4>(owner);
-  Component::CreateOwned<Rijndael>(owner);
-  Component::CreateOwned<Serpent>(owner);
-  Component::CreateOwned<Tea>(owner);
-  Component::CreateOwned<Twofish>(owner);
-  Component::CreateOwned<Haval>(owner);
-  Component::CreateOwned<Md4>(owner);
-  Component::CreateOwned<Md5>(owner);
-  Component::CreateOwned<Ripemd128>(owner);
-  Component::CreateOwned<Ripemd160>(owner);
-  Component::CreateOwned<Sha1>(owner);
-  Component::CreateOwned<Sha256>(owner);
-  Component::CreateOwned<Sha384>(owner);
-  Component::CreateOwned<Sha512>(owner);
-  Component::CreateOwned<Tiger>(owner);
+  auto create = [&owner]<class T>() { Component::CreateOwned<T>(owner); };
+  ForEachType(CipherTypes{}, create);
+  ForEachType(HashTypes{}, create);
 }
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include <bit>
 
+#include "message/burn_on_exit.h"
 #include "message/chunk_buffer.h"
+#include "message/chunked_crypt.h"
 #include "message/hex_reader.h"
 #include "message/hex_text.h"
-#include "message/message_key.h"
+#include "message/passphrase_key.h"
 
 namespace velsor {
 
@@ -16,6 +18,16 @@ int32_t EffectiveKeySize(const Cipher& cipher, const Hash& hash) {
 std::size_t IvBytes(const Cipher& cipher) {
   const auto* block = dynamic_cast<const BlockCipher*>(&cipher);
   return block == nullptr ? 0 : static_cast<std::size_t>(block->BlockSize() / 8);
+}
+
+void CheckEnvelopeSize(const Cipher& cipher, uint64_t bytes) {
+  const uint64_t minimum = kSaltBytes + IvBytes(cipher) + 2;
+  if (bytes >= minimum) return;
+  MessageErrorValues values;
+  values.name = cipher.Algorithm();
+  values.count = bytes;
+  values.needed = minimum;
+  throw MessageError(MessageErrorKind::kTooShort, values);
 }
 
 std::u16string TrimControls(std::u16string_view text) {

@@ -28,6 +28,10 @@ int32_t EffectiveKeySize(const Cipher& cipher, const Hash& hash);
 // IV bytes in the envelope: BlockSize / 8 for a block cipher, 0 otherwise.
 std::size_t IvBytes(const Cipher& cipher);
 
+// Raises MessageError when an envelope of this many bytes cannot hold a message
+// for the cipher: salt, IV and at least one UTF-16 code unit.
+void CheckEnvelopeSize(const Cipher& cipher, uint64_t bytes);
+
 // Encrypts text (taken as it is, untrimmed) into the hex text of a new
 // envelope, in ASCII. The salt's 8 draws come first, then the IV's. Raises
 // MessageError for an empty text and for a passphrase with a character that

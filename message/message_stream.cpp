@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "message/burn_on_exit.h"
 #include "message/chunk_buffer.h"
+#include "message/chunked_crypt.h"
 #include "message/hex_reader.h"
 #include "message/hex_text.h"
-#include "message/message_key.h"
+#include "message/passphrase_key.h"
 
 namespace velsor {
 

@@ -5,8 +5,11 @@
 #include <cstdio>
 
 #if defined(_WIN32)
+// windows.h first: bcrypt.h uses its types.
+// clang-format off
 #include <windows.h>
 #include <bcrypt.h>
+// clang-format on
 #else
 #include <fcntl.h>
 #include <unistd.h>

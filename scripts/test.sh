@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs the whole test suite three times:
-# in the optimised build, under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and built with Clang; then builds and tests the browser edition, and checks
-# the installed tree and the Debian package.
+# Sets up what is missing, checks the formatting, builds, and runs the whole
+# test suite three times: in the optimised build, under AddressSanitizer +
+# UndefinedBehaviorSanitizer, and built with Clang; then builds and tests the
+# browser edition, and checks the installed tree and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+echo "== format =="
+scripts/check-format.sh
 jobs=$(nproc)
 for preset in default sanitize clang; do
   echo "== ${preset} build =="

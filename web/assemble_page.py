@@ -24,7 +24,7 @@ def data_block(text, what):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--pages", required=True, type=pathlib.Path, help="web/page: velsor.html, .css, page.js, worker.js")
+    parser.add_argument("--pages", required=True, type=pathlib.Path, help="web/page: velsor.html, .css, memo_view.js, page.js, worker.js")
     parser.add_argument("--glue", required=True, type=pathlib.Path, help="Emscripten's JavaScript glue")
     parser.add_argument("--wasm", required=True, type=pathlib.Path, help="the WebAssembly module")
     parser.add_argument("--version", required=True)
@@ -33,7 +33,7 @@ def main():
 
     template = (args.pages / "velsor.html").read_text(encoding="utf-8")
     style = "\n" + (args.pages / "velsor.css").read_text(encoding="utf-8")
-    script = "\n" + (args.pages / "page.js").read_text(encoding="utf-8")
+    script = "\n" + "\n".join((args.pages / name).read_text(encoding="utf-8") for name in ("memo_view.js", "page.js"))
     worker = args.glue.read_text(encoding="utf-8") + "\n" + (args.pages / "worker.js").read_text(encoding="utf-8")
     wasm = base64.b64encode(args.wasm.read_bytes()).decode("ascii")
 

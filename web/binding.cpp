@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <stdexcept>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,9 +98,10 @@ std::string JsonString(std::u16string_view text) {
   return out + "\"";
 }
 
-// Runs a codec call, keeping its refusal's words for the page.
+// Runs a codec call, keeping its refusal's words for the page; another
+// failure (memory, say) is named as the window names it.
 template <typename Run>
-int32_t Guarded(Run run) {
+int32_t Guarded(const char* action, Run run) {
   gError.clear();
   SecretBytes().swap(gOutput);
   gFigures = {};
@@ -110,7 +111,7 @@ int32_t Guarded(Run run) {
   } catch (const Exception& e) {
     gError = e.what();  // written for the person at the page
   } catch (const std::exception& e) {
-    gError = e.what();
+    gError = std::string(action) + " failed: " + e.what();
   }
   SecretBytes().swap(gOutput);
   return -1;
@@ -131,10 +132,15 @@ using namespace velsor::web;
 extern "C" {
 
 // A buffer of the given size for the page to fill; whatever it held before is
-// wiped first.
+// wiped first. Null when the memory cannot grow that far.
 EMSCRIPTEN_KEEPALIVE uint8_t* velsor_input(int32_t slot, uint32_t bytes) {
   if (slot < 0 || slot >= kSlots) return nullptr;
-  SecretBytes(bytes).swap(gInput[slot]);
+  SecretBytes().swap(gInput[slot]);
+  try {
+    gInput[slot].resize(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   return gInput[slot].data();
 }
 
@@ -206,15 +212,16 @@ EMSCRIPTEN_KEEPALIVE const char* velsor_self_test() {
 // envelope order. Returns 0, or -1 with the codec's words in velsor_error.
 // Figure kCharacters: the characters encrypted.
 EMSCRIPTEN_KEEPALIVE int32_t velsor_encrypt(int32_t cipher_index, int32_t hash_index) {
-  return Guarded([&] {
-    if (!ValidPair(cipher_index, hash_index)) throw std::invalid_argument("no such cipher or hash");
+  return Guarded("Encrypt", [&] {
+    // The page's own mistakes, not the person's: no kind of the message layer.
+    if (!ValidPair(cipher_index, hash_index)) throw Exception("no such cipher or hash");
     Cipher& cipher = *Components().ciphers[static_cast<std::size_t>(cipher_index)];
     Hash& hash = *Components().hashes[static_cast<std::size_t>(hash_index)];
     const std::u16string_view text = Units(kText);
     std::size_t drawn = 0;
     auto source_random = [&drawn](void* out, std::size_t size) {
       const SecretBytes& random = gInput[kRandom];
-      if (random.size() - drawn < size) throw std::runtime_error("not enough random bytes for salt and IV");
+      if (random.size() - drawn < size) throw Exception("not enough random bytes for salt and IV");
       std::copy_n(random.data() + drawn, size, static_cast<uint8_t*>(out));
       drawn += size;
     };
@@ -243,8 +250,8 @@ EMSCRIPTEN_KEEPALIVE int32_t velsor_encrypt(int32_t cipher_index, int32_t hash_i
 // is none); kCharacters, the characters among them; kLooksLikeText, 1 when the
 // whole result looks like text.
 EMSCRIPTEN_KEEPALIVE int32_t velsor_decrypt(int32_t cipher_index, int32_t hash_index) {
-  return Guarded([&] {
-    if (!ValidPair(cipher_index, hash_index)) throw std::invalid_argument("no such cipher or hash");
+  return Guarded("Decrypt", [&] {
+    if (!ValidPair(cipher_index, hash_index)) throw Exception("no such cipher or hash");
     Cipher& cipher = *Components().ciphers[static_cast<std::size_t>(cipher_index)];
     Hash& hash = *Components().hashes[static_cast<std::size_t>(hash_index)];
     const std::string_view hex = Chars(kText);

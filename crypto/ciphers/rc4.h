@@ -9,7 +9,8 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/bytes.h"
-#include "crypto/components.h"
+#include "crypto/cipher.h"
+#include "crypto/errors.h"
 
 namespace velsor {
 

@@ -109,6 +109,17 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
 
   const int nk = n <= 16 ? 4 : n <= 24 ? 6 : 8;
   fRounds = nk + 6;
+  const CpuFeatures cpu = ActiveCpu();
+  fHardware = kX86Extensions && cpu.aes;
+  fWide = fHardware && cpu.vaes;
+  // The AES instructions take the key through no table, so the hardware path
+  // builds its schedule with them too.
+  auto sub_word = [&](uint32_t word) {
+#ifdef VELSOR_X86_EXTENSIONS
+    if (fHardware) return aesni::SubWord(word);
+#endif
+    return SubWord(word);
+  };
   const int words = 4 * (fRounds + 1);
 
   // FIPS-197 5.2. RotWord moves row 1 into row 0, a right rotation of our
@@ -119,10 +130,10 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
   for (int i = nk; i < words; ++i) {
     uint32_t temp = w[i - 1];
     if (i % nk == 0) {
-      temp = SubWord(std::rotr(temp, 8)) ^ rcon;
+      temp = sub_word(std::rotr(temp, 8)) ^ rcon;
       rcon = Mul(rcon, 2);
     } else if (nk > 6 && i % nk == 4) {
-      temp = SubWord(temp);
+      temp = sub_word(temp);
     }
     w[i] = w[i - nk] ^ temp;
   }
@@ -133,13 +144,17 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
   // The equivalent inverse cipher (FIPS-197 5.3.5) takes the same round keys
   // with InvMixColumns applied to all but the first and the last.
   fDecryptionKeys = fRoundKeys;
-  for (int r = 1; r < fRounds; ++r) {
-    for (int c = 0; c < 4; ++c) fDecryptionKeys[kRowWords * r + c] = InvMixColumn(fDecryptionKeys[kRowWords * r + c]);
-  }
   static_assert(aesni::kRowWords == kRowWords);
-  const CpuFeatures cpu = ActiveCpu();
-  fHardware = kX86Extensions && cpu.aes;
-  fWide = fHardware && cpu.vaes;
+  for (int r = 1; r < fRounds; ++r) {
+    uint32_t* row = fDecryptionKeys.data() + kRowWords * r;
+#ifdef VELSOR_X86_EXTENSIONS
+    if (fHardware) {
+      aesni::InvMixColumns(row);
+      continue;
+    }
+#endif
+    for (int c = 0; c < 4; ++c) row[c] = InvMixColumn(row[c]);
+  }
 }
 
 void Rijndael::Burn() {

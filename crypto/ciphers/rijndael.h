@@ -7,11 +7,12 @@
 // them (AES-NI, and VAES for CBC decryption; chosen when the key is set, see
 // cpu_features.h), and the portable table-driven code elsewhere.
 //
-// Constant time: on the hardware path, yes: the instructions take key and data
-// through no table and no branch. On the portable path, no: the T-tables (and
-// the S-box in the key schedule and the last round) are indexed with secret
-// bytes, the classic cache-timing leak of table-driven AES; on a local desktop
-// tool it needs an attacker's code on the same machine, and is accepted.
+// Constant time: yes on the AES instructions, no on the portable path. The
+// instructions, and the key schedule built with them, take key and data through
+// no table and no branch. The portable code indexes its T-tables (and the
+// S-box in the key schedule and the last round) with secret bytes, the classic
+// cache-timing leak of table-driven AES; on a local desktop tool it needs an
+// attacker's code on the same machine, and is accepted.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"

@@ -160,6 +160,17 @@ VELSOR_VAES void DecryptCbcWideRounds(const uint32_t* drk, const uint8_t* in, ui
 
 }  // namespace
 
+// AESENCLAST with a zero round key is ShiftRows and SubBytes; with the word in
+// all four columns, ShiftRows moves nothing.
+VELSOR_AESNI uint32_t SubWord(uint32_t word) {
+  const __m128i columns = _mm_set1_epi32(static_cast<int>(word));
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_aesenclast_si128(columns, _mm_setzero_si128())));
+}
+
+VELSOR_AESNI void InvMixColumns(uint32_t* round_key) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(round_key), _mm_aesimc_si128(Load(round_key)));
+}
+
 // Rijndael's key schedule gives 10, 12 or 14 rounds and nothing else.
 VELSOR_AESNI void EncryptBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
   const __m128i b = Load(in);

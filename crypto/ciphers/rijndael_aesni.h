@@ -16,6 +16,12 @@ namespace velsor::aesni {
 inline constexpr int kRowWords = 8;
 
 #ifdef VELSOR_X86_EXTENSIONS
+// The two steps of the key schedule that the portable code takes through
+// tables: SubWord (the S-box on each byte of a column word) and InvMixColumns
+// on the four words of a round key, in place.
+uint32_t SubWord(uint32_t word);
+void InvMixColumns(uint32_t* round_key);
+
 // One block; in and out may be the same block.
 void EncryptBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out);
 void DecryptBlock(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out);

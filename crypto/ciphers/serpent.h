@@ -4,7 +4,7 @@
 // little-endian words, byte 0 holding bits 0..7; a key shorter than 256 bits
 // is padded with one 1 bit and zeros, so every length is a key of its own.
 //
-// Constant time: yes, on the portable and the AVX2 path alike. The bitslice
+// Constant time: yes. On the portable and the AVX2 path alike, the bitslice
 // S-boxes and the linear transformation use only logic operations, shifts and
 // rotations by constants: no table is indexed with secret data and no branch
 // depends on it.

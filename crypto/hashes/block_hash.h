@@ -21,7 +21,8 @@
 #include <cstdint>
 
 #include "crypto/bytes.h"
-#include "crypto/components.h"
+#include "crypto/errors.h"
+#include "crypto/hash.h"
 #include "crypto/hashes/hash_buffer.h"
 
 namespace velsor {

@@ -3,6 +3,10 @@
 // The first padding byte is 0x80 where the HAVAL reference writes 0x01, so
 // the digests differ from the published HAVAL-256/5 values; keys derived
 // from stored messages depend on it.
+//
+// Constant time: yes. Bitwise functions, rotations by constants and
+// additions; the word orders and constants of the passes are indexed by the
+// step, never by message bytes, and no branch depends on them.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"

@@ -32,6 +32,8 @@ void Md4::CompressBlock(const uint8_t* block) {
   for (int i = 0; i < 16; ++i) x[i] = load_le32(block + 4 * i);
   uint32_t a = CurrentHash[0], b = CurrentHash[1], c = CurrentHash[2], d = CurrentHash[3];
 
+  // The steps four to a line, one line per column of the RFC's table.
+  // clang-format off
   // Round 1 (RFC 1320, 3.4)
   R1(a, b, c, d, x[0], 3);   R1(d, a, b, c, x[1], 7);   R1(c, d, a, b, x[2], 11);  R1(b, c, d, a, x[3], 19);
   R1(a, b, c, d, x[4], 3);   R1(d, a, b, c, x[5], 7);   R1(c, d, a, b, x[6], 11);  R1(b, c, d, a, x[7], 19);
@@ -47,6 +49,7 @@ void Md4::CompressBlock(const uint8_t* block) {
   R3(a, b, c, d, x[2], 3);   R3(d, a, b, c, x[10], 9);  R3(c, d, a, b, x[6], 11);  R3(b, c, d, a, x[14], 15);
   R3(a, b, c, d, x[1], 3);   R3(d, a, b, c, x[9], 9);   R3(c, d, a, b, x[5], 11);  R3(b, c, d, a, x[13], 15);
   R3(a, b, c, d, x[3], 3);   R3(d, a, b, c, x[11], 9);  R3(c, d, a, b, x[7], 11);  R3(b, c, d, a, x[15], 15);
+  // clang-format on
 
   CurrentHash[0] += a;
   CurrentHash[1] += b;

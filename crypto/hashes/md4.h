@@ -1,6 +1,10 @@
 #pragma once
 // MD4 exactly as RFC 1320 publishes it: 128-bit digest, 64-byte blocks,
 // little-endian words and length.
+//
+// Constant time: yes. Additions, rotations by constants and bitwise functions
+// of the words only: no table is indexed with message bytes and no branch
+// depends on them.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"

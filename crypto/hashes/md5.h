@@ -1,6 +1,10 @@
 #pragma once
 // MD5 exactly as RFC 1321 publishes it: 128-bit digest, 64-byte blocks,
 // little-endian words and length.
+//
+// Constant time: yes. Additions, rotations by constants and bitwise functions
+// of the words only; the sine constants are indexed by the step, never by
+// message bytes, and no branch depends on them.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"

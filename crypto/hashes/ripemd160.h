@@ -1,6 +1,10 @@
 #pragma once
 // RIPEMD-160 as its designers published it: 160-bit digest, 64-byte blocks,
 // little-endian words and length, two parallel lines of five rounds.
+//
+// Constant time: yes. Additions, rotations and bitwise functions; the word
+// order and rotation tables are indexed by the step, never by message bytes,
+// and no branch depends on them.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"

@@ -1,6 +1,11 @@
 #pragma once
 // SHA-1 exactly as FIPS 180-2 publishes it: 160-bit digest, 64-byte blocks,
 // big-endian words and length.
+//
+// Constant time: yes. The portable code uses additions, rotations by
+// constants and bitwise functions only, the round constants chosen by the
+// step; the SHA extensions are instructions without tables or branches.
+// Valgrind runs no SHA instruction, so memcheck checks the portable code.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"
@@ -21,9 +26,11 @@ class Sha1 final : public HashMetadata<Sha1, BlockHash<64, uint32_t, 5>> {
   void Finish(uint8_t* digest) override;
 
  public:
-  // Wipes the message schedule too, then what every block hash wipes.
+  // Wipes the message schedule and the choice of path too, then what every
+  // block hash wipes: a burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
+    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 

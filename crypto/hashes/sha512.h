@@ -3,6 +3,11 @@
 // 64-bit big-endian words and a 128-bit length field. Both share the state and
 // the compression of Sha512Base; they differ in their initial values and in
 // how many words of the final state they output.
+//
+// Constant time: yes. On the portable and the BMI2/AVX2 path alike: additions,
+// rotations by constants and bitwise functions only, the round constants
+// chosen by the step; no table is indexed with message bytes and no branch
+// depends on them.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"
@@ -24,9 +29,11 @@ class Sha512Base : public BlockHash<128, uint64_t, 8> {
   void FinishWithWords(uint8_t* digest, int words);
 
  public:
-  // Wipes the message schedule too, then what every block hash wipes.
+  // Wipes the message schedule and the choice of path too, then what every
+  // block hash wipes: a burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
+    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 

@@ -15,8 +15,13 @@ namespace {
 
 TEST(Base64, Rfc4648Section10BothWays) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : cases) {
     EXPECT_EQ(Base64EncodeAnsi(plain), encoded);
@@ -41,13 +46,13 @@ TEST(Base64, DecoderLeniency) {
       {"YQ==", "61"},
       {"YWI=", "6162"},
       {"YWJj", "616263"},
-      {"YWI", ""},                // shorter than one quartet
-      {"YWJjZA", "616263"},       // characters after the last whole quartet are ignored
-      {"YQ==YWJj", "61616263"},   // a padded quartet does not end decoding
-      {"=AAA", "fc0000"},         // "=" enters the arithmetic as 255
+      {"YWI", ""},               // shorter than one quartet
+      {"YWJjZA", "616263"},      // characters after the last whole quartet are ignored
+      {"YQ==YWJj", "61616263"},  // a padded quartet does not end decoding
+      {"=AAA", "fc0000"},        // "=" enters the arithmetic as 255
       {"Y=AA", "6ff000"},
-      {"Y WJ", "600589"},         // a foreign character in the first quartet counts as zero
-      {"YWJjY-J-", "616263616263"}, // ... later it keeps the value of the previous quartet
+      {"Y WJ", "600589"},            // a foreign character in the first quartet counts as zero
+      {"YWJjY-J-", "616263616263"},  // ... later it keeps the value of the previous quartet
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -24,7 +24,7 @@ TEST(HexText, ReadsGroupsOfFourAndShortFinalGroups) {
   const Case cases[] = {
       {u"006100620063", u"abc"},
       {u"00610062006", std::u16string(u"ab") + u'\u0006'},  // final 3 digits: one smaller unit
-      {u"006100620", u"ab"},                                 // final single digit dropped
+      {u"006100620", u"ab"},                                // final single digit dropped
       {u"0061AB", u"a\u00AB"},
       {u"7", u""},
       {u"", u""},

@@ -1,6 +1,6 @@
 #pragma once
-// Checks that every hash shares: digests through the component interface,
-// splitting a message into Updates, use after Final.
+// Checks of hashes: digests through the component interface, splitting a
+// message into Updates, use after Final.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,20 @@ inline std::string DigestHex(Hash& hash, const std::string& message) {
   hash.Update(message.data(), static_cast<uint32_t>(message.size()));
   hash.Final(digest.data());
   return Hex(digest);
+}
+
+struct DigestCase {
+  std::string name;
+  std::string message;
+  std::string digest;  // hex
+};
+
+// Each message's digest through Init, one Update and Final.
+inline void ExpectDigests(Hash& hash, const std::vector<DigestCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DigestHex(hash, c.message), c.digest);
+  }
 }
 
 // The digest of a message fed as pieces of the given sizes (the rest in one piece).
@@ -40,6 +54,8 @@ inline void ExpectSplitsAgree(Hash& hash) {
   std::string message;
   for (int i = 0; i < 777; ++i) message.push_back(static_cast<char>(i * 7 + 3));
   const std::string whole = DigestHex(hash, message);
+  // One split to a line.
+  // clang-format off
   const std::vector<std::vector<std::size_t>> splits = {
       std::vector<std::size_t>(message.size(), 1),
       {0, 63, 2, 0, 129},
@@ -47,6 +63,7 @@ inline void ExpectSplitsAgree(Hash& hash) {
       {1, 127, 0, 111, 17},
       {200, 300},
   };
+  // clang-format on
   for (const auto& split : splits) EXPECT_EQ(DigestInPieces(hash, message, split), whole) << hash.HashSize();
 }
 

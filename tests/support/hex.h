@@ -13,7 +13,8 @@ inline std::vector<uint8_t> Bytes(const std::string& hex) {
     if (c != ' ') digits.push_back(c);
   }
   std::vector<uint8_t> out(digits.size() / 2);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>(std::stoul(digits.substr(2 * i, 2), nullptr, 16));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<uint8_t>(std::stoul(digits.substr(2 * i, 2), nullptr, 16));
   return out;
 }
 

@@ -340,6 +340,55 @@ class Clipboard(unittest.TestCase):
         pasted = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
         self.assertEqual(pasted, "copy this")
 
+    def test_a_copied_plaintext_leaves_the_clipboard_unless_something_else_was_copied(self):
+        read_clipboard = "navigator.clipboard.readText().then(arguments[0])"
+        driver.execute_script("document.getElementById('velsor').dataset.clipboardLifetimeMs = 400")
+        try:
+            set_memo("a secret for a moment")
+            element("copy").click()
+            wait_for(lambda: status() == "Copied the text; it leaves the clipboard in 1 second", "Copy")
+            self.assertEqual(driver.execute_async_script(read_clipboard), "a secret for a moment")
+            wait_for(lambda: status() == "Took the copied text off the clipboard", "the clipboard to be cleared")
+            self.assertEqual(driver.execute_async_script(read_clipboard), "")
+            # Copied over by something else: left alone.
+            element("copy").click()
+            wait_for(lambda: status().startswith("Copied the text"), "Copy")
+            driver.execute_async_script("navigator.clipboard.writeText('mine now').then(arguments[0])")
+            time.sleep(0.8)
+            self.assertEqual(driver.execute_async_script(read_clipboard), "mine now")
+            self.assertTrue(status().startswith("Copied the text"))
+        finally:
+            driver.execute_script("delete document.getElementById('velsor').dataset.clipboardLifetimeMs")
+
+
+class Accessibility(unittest.TestCase):
+    def test_labels_order_and_the_live_status_line(self):
+        set_passphrase(PASSPHRASE)
+        set_memo("short")
+        names = {"cipher": "Cipher", "hash": "Hash", "keysize": "Effective key size:", "passphrase": "Passphrase",
+                 "show-passphrase": "Show the passphrase", "memo": "Message", "encrypt": "Encrypt",
+                 "decrypt": "Decrypt", "copy": "Copy", "paste": "Paste", "progress": "Progress"}
+        for name, label in names.items():
+            self.assertEqual(element(name).accessible_name, label, name)
+        self.assertEqual(element("status").get_attribute("role"), "status")
+        self.assertEqual(element("status").get_attribute("aria-live"), "polite")
+        # Tab goes through the controls in the order they are used.
+        element("cipher").click()
+        element("cipher").send_keys(Keys.ESCAPE)
+        order = ["cipher"]
+        for _ in range(8):
+            driver.switch_to.active_element.send_keys(Keys.TAB)
+            order.append(driver.switch_to.active_element.get_attribute("id"))
+        self.assertEqual(order, ["cipher", "hash", "passphrase", "show-passphrase", "encrypt", "decrypt", "copy",
+                                 "paste", "memo"])
+        # The eye shows and hides the passphrase, and says which it does next.
+        self.assertEqual(element("passphrase").get_attribute("type"), "password")
+        element("show-passphrase").click()
+        self.assertEqual(element("passphrase").get_attribute("type"), "text")
+        self.assertEqual(element("show-passphrase").accessible_name, "Hide the passphrase")
+        element("show-passphrase").click()
+        self.assertEqual(element("passphrase").get_attribute("type"), "password")
+
 
 class LargeText(unittest.TestCase):
     def test_a_1_mib_text_round_trips_while_the_page_keeps_ticking(self):
@@ -359,6 +408,54 @@ class LargeText(unittest.TestCase):
         self.assertTrue(memo() == text, "the 1 MiB text came back changed")
         busy_ticks = driver.execute_script("clearInterval(window.ticker); return window.busyTicks")
         self.assertGreater(busy_ticks, 5, "the page's timer did not tick while the codec ran")
+
+
+    def test_a_large_text_shows_in_the_view_and_opens_for_editing(self):
+        driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite"]})
+        choose("Tea", "SHA384")
+        set_passphrase(PASSPHRASE)
+        text = ("meet at noon by the old bridge\n" * 4000)[:100000]
+        set_memo(text)
+        click_and_wait("encrypt")
+        hex_text = memo()
+        view = element("memo-view")
+        self.assertTrue(view.is_displayed())
+        self.assertFalse(element("memo").is_displayed())
+        self.assertIn(hex_text[:40], view.text)  # the first row on screen
+        # Ctrl+A and Ctrl+C copy the whole text; Ctrl+Z and Ctrl+Y step through the runs.
+        view.send_keys(Keys.CONTROL, "a")
+        view.send_keys(Keys.CONTROL, "c")
+        self.assertEqual(driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])"), hex_text)
+        view.send_keys(Keys.CONTROL, "z")
+        self.assertEqual(memo(), text)
+        self.assertTrue(view.is_displayed())
+        view.send_keys(Keys.CONTROL, "y")
+        self.assertEqual(memo(), hex_text)
+        # Typing opens it, at the end after Ctrl+End; Ctrl+Z brings the view back.
+        view.send_keys(Keys.CONTROL, Keys.END)
+        view.send_keys("!")
+        self.assertTrue(element("memo").is_displayed())
+        self.assertEqual(memo(), hex_text + "!")
+        element("memo").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(memo(), hex_text)
+        self.assertTrue(view.is_displayed())
+        # A click opens a text of up to 1 Mi characters with the caret where it points.
+        first_row = view.find_element(By.CSS_SELECTOR, ".memo-rows div")
+        webdriver.ActionChains(driver).move_to_element_with_offset(first_row, -first_row.size["width"] // 2 + 2,
+                                                                   0).click().perform()
+        self.assertTrue(element("memo").is_displayed())
+        self.assertLess(driver.execute_script("return document.getElementById('memo').selectionStart"), 2)
+        self.assertEqual(memo(), hex_text)
+
+    def test_a_click_on_a_very_large_text_says_how_to_edit_it(self):
+        choose("RC4", "SHA1")
+        set_passphrase(PASSPHRASE)
+        set_memo("x" * (1 << 20))
+        click_and_wait("encrypt")  # 4 Mi hex digits
+        element("memo-view").click()
+        self.assertEqual(status(), "This text is large: a click does not place the caret in it. Typing edits it "
+                                   "at its start, or at its end after Ctrl+End")
+        self.assertTrue(element("memo-view").is_displayed())
 
 
 class ZZLast(unittest.TestCase):

@@ -21,8 +21,13 @@
     progress: $('progress'),
     status: $('status'),
   };
+  // How long a copied plaintext stays on the clipboard; a test may shorten it
+  // with data-clipboard-lifetime-ms on the page's main element.
   const kClipboardLifetimeMs = 30000;
+  const clipboardLifetime = () => Number(ui.main.dataset.clipboardLifetimeMs) || kClipboardLifetimeMs;
+  // Undo keeps this many replacements, and texts of this many characters in all.
   const kUndoDepth = 100;
+  const kUndoCharacters = 128 << 20;
 
   function showStatus(text) {
     ui.status.textContent = text;
@@ -125,6 +130,22 @@
   // Encrypt, Decrypt and Paste replace the memo as one step that Ctrl+Z
   // undoes (and Ctrl+Y or Ctrl+Shift+Z redoes); typing keeps the textarea's
   // own undo.
+  //
+  // A text of kLargeChars characters or more that replaces the memo stays in
+  // the hidden textarea and is shown by a LargeTextView, which lays out only
+  // the rows on screen. The view scrolls, selects the whole text (Ctrl+A),
+  // copies, cuts and replaces it at once; the first key that edits it, or a
+  // click on a text of up to kClickOpenChars characters, shows the textarea,
+  // which lays the whole text out once (about a second for each few Mi
+  // characters). Typing goes in at the start, or at the end after Ctrl+End.
+
+  const kLargeChars = 65536;
+  const kClickOpenChars = 1 << 20;
+  const kLargeClickMessage = 'This text is large: a click does not place the caret in it. Typing edits it at its ' +
+                             'start, or at its end after Ctrl+End';
+  const view = new LargeTextView($('memo-view'));
+  let large = false;  // the view shows the memo's text
+  let typeAtEnd = false;  // in the view, after Ctrl+End
 
   let exact = null;  // the memo's text as the codec takes it, when kept
   let replaced = {value: '', exact: null};  // the memo as the last replacement left it
@@ -136,24 +157,59 @@
     return exact !== null ? exact : ui.memo.value.replace(/\n/g, '\r\n');
   }
 
-  function show(state, caretAtEnd) {
+  function memoHasFocus() {
+    return document.activeElement === ui.memo || document.activeElement === view.element;
+  }
+
+  function showLarge(on) {
+    large = on;
+    typeAtEnd = false;
+    ui.memo.hidden = on;
+    view.element.hidden = !on;
+    view.selectWhole(false);
+  }
+
+  // Shows a state of the memo with the caret at caret (a number), at the
+  // start or at the end; in the view when large, unless open.
+  function show(state, caret, open) {
+    const focused = memoHasFocus();
+    const viewed = state.value.length >= kLargeChars && !open;
+    if (viewed) showLarge(true);  // hidden before it takes the text: nothing is laid out
     ui.memo.value = state.value;
     exact = state.exact;
     replaced = {value: ui.memo.value, exact};
     edited = false;
-    const at = caretAtEnd ? ui.memo.value.length : 0;
+    const at = caret === 'end' ? ui.memo.value.length : caret === 'start' ? 0 : caret;
+    if (viewed) {
+      view.show(ui.memo.value);
+      if (caret === 'end') {
+        typeAtEnd = true;
+        view.scrollToEnd();
+      }
+      if (focused) view.element.focus();
+      return;
+    }
+    showLarge(false);
+    view.clear();
+    if (focused || open) ui.memo.focus();
     ui.memo.setSelectionRange(at, at);
-    if (!caretAtEnd) ui.memo.scrollTop = 0;
+    if (at === 0) ui.memo.scrollTop = 0;
   }
 
-  function replaceMemo(value, exactText, caretAtEnd) {
+  function replaceMemo(value, exactText, caret, open) {
     undo.push({value: ui.memo.value, exact});
-    if (undo.length > kUndoDepth) undo.shift();
     redo.length = 0;
-    show({value, exact: exactText}, caretAtEnd);
+    const size = () => undo.reduce((sum, state) => sum + state.value.length, 0);
+    while (undo.length > kUndoDepth || (undo.length > 1 && size() > kUndoCharacters)) undo.shift();
+    show({value, exact: exactText}, caret, open);
   }
 
   function memoEdited() {
+    // An edit that reached the hidden textarea (from a script) shows it.
+    if (large) {
+      showLarge(false);
+      view.clear();
+    }
     // Typing, or the textarea's own undo back to where the replacement left it.
     edited = ui.memo.value !== replaced.value;
     exact = edited ? null : replaced.exact;
@@ -162,8 +218,92 @@
   function stepBack(from, to) {
     if (edited || from.length === 0) return false;
     to.push({value: ui.memo.value, exact});
-    show(from.pop(), false);
+    show(from.pop(), 'start');
     return true;
+  }
+
+  function selectMemo() {
+    if (large) {
+      view.element.focus();
+      view.selectWhole(true);
+    } else {
+      ui.memo.focus();
+      ui.memo.select();
+    }
+  }
+
+  // Moves the large text into the textarea, the caret at offset at.
+  function openLarge(at) {
+    showLarge(false);
+    view.clear();
+    ui.memo.focus();
+    ui.memo.setSelectionRange(at, at);
+  }
+
+  // An edit in the view: the whole text when it is selected, else at the
+  // start or the end, in the textarea from then on. One undoable step.
+  function editLarge(insert, removeBefore, removeAfter) {
+    if (running) return;
+    const value = ui.memo.value;
+    if (view.wholeSelected()) return replaceMemo(insert, null, 'end', true);
+    const at = typeAtEnd ? value.length : 0;
+    const from = Math.max(0, at - removeBefore);
+    const to = Math.min(value.length, at + removeAfter);
+    replaceMemo(value.slice(0, from) + insert + value.slice(to), null, from + insert.length, true);
+  }
+
+  function onViewKeyDown(event) {
+    const command = event.ctrlKey || event.metaKey;
+    const key = event.key;
+    if (command && key.toLowerCase() === 'a') {
+      view.selectWhole(true);
+    } else if (command && (key === 'End' || key === 'Home')) {
+      typeAtEnd = key === 'End';
+      if (typeAtEnd) view.scrollToEnd();
+      else view.element.scrollTop = 0;
+    } else if (key === 'Escape') {
+      view.selectWhole(false);
+    } else if (key === 'Enter') {
+      editLarge('\n', 0, 0);
+    } else if (key === 'Backspace') {
+      editLarge('', 1, 0);
+    } else if (key === 'Delete') {
+      editLarge('', 0, 1);
+    } else if (key.length === 1 && !command && !event.altKey) {
+      editLarge(key, 0, 0);
+    } else {
+      return;  // scrolling, Tab, the shortcuts, copy and paste
+    }
+    event.preventDefault();
+  }
+
+  function onViewPointerDown(event) {
+    if (event.button !== 0 || event.offsetX >= view.element.clientWidth) return;  // the scroll bar
+    if (running) return;
+    if (ui.memo.value.length > kClickOpenChars) {
+      showStatus(kLargeClickMessage);
+      return;
+    }
+    const at = view.offsetAt(event.clientX, event.clientY);
+    event.preventDefault();
+    openLarge(at);
+  }
+
+  function onViewCopy(event) {
+    if (!view.wholeSelected()) return;
+    event.clipboardData.setData('text/plain', codecText().replace(/\r\n/g, '\n'));
+    event.preventDefault();
+  }
+
+  function onViewCut(event) {
+    if (!view.wholeSelected() || running) return;
+    onViewCopy(event);
+    replaceMemo('', null, 'start');
+  }
+
+  function onViewPaste(event) {
+    event.preventDefault();
+    editLarge(event.clipboardData.getData('text/plain'), 0, 0);
   }
 
   // ---------------------------------------------------------------------------
@@ -205,7 +345,7 @@
     const hash = ui.hash.selectedIndex;
     const answer = await run('encrypt', {cipher, hash, text, passphrase: ui.passphrase.value});
     if (answer.error !== undefined) return showStatus(answer.error);
-    replaceMemo(answer.result.hex, null, false);
+    replaceMemo(answer.result.hex, null, 'start');
     showStatus(`Encrypted ${answer.result.characters} characters with ${catalogue.ciphers[cipher].name} and ` +
                catalogue.hashes[hash].name);
   }
@@ -228,7 +368,7 @@
     } else if (/\r(?!\n)|(^|[^\r])\n/.test(r.text)) {
       status += '. Its line breaks are not all CR LF: Copy and Encrypt keep them as they are until you edit the text';
     }
-    replaceMemo(r.text, r.text, false);
+    replaceMemo(r.text, r.text, 'start');
     showStatus(status);
   }
 
@@ -283,8 +423,7 @@
 
   async function copyClick() {
     const text = codecText().replace(/\r\n/g, '\n');
-    ui.memo.focus();
-    ui.memo.select();
+    selectMemo();
     const hex = text === '' || (await call('holdsHex', {text})).result;
     forgetCopy();
     try {
@@ -296,8 +435,11 @@
     }
     if (hex) return showStatus('Copied the hex text');
     if (await mayReadClipboard()) {
-      clipboardTimer = setTimeout(() => expireCopy(text), kClipboardLifetimeMs);
-      showStatus(`Copied the text; it leaves the clipboard in ${kClipboardLifetimeMs / 1000} seconds`);
+      const lifetime = clipboardLifetime();
+      clipboardTimer = setTimeout(() => expireCopy(text), lifetime);
+      const seconds = Math.ceil(lifetime / 1000);
+      showStatus(seconds === 1 ? 'Copied the text; it leaves the clipboard in 1 second'
+                               : `Copied the text; it leaves the clipboard in ${seconds} seconds`);
     } else {
       showStatus('Copied the text; clear the clipboard when you are done (this browser does not let the page check it)');
     }
@@ -309,12 +451,11 @@
     try {
       text = await navigator.clipboard.readText();
     } catch (e) {
-      ui.memo.focus();
-      ui.memo.select();
+      selectMemo();
       return showStatus('Press Ctrl+V to paste into the memo (this browser lets only the keyboard paste here)');
     }
-    replaceMemo(text, null, true);
-    ui.memo.focus();
+    replaceMemo(text, null, 'end');
+    if (!large) ui.memo.focus();
     const count = await call('count', {text});
     showStatus(`Pasted ${count.result} characters`);
   }
@@ -332,7 +473,7 @@
   function onKeyDown(event) {
     if (!(event.ctrlKey || event.metaKey) || event.altKey || catalogue === null) return;
     const key = event.key.toLowerCase();
-    if (event.target === ui.memo && (key === 'z' || key === 'y')) {
+    if ((event.target === ui.memo || event.target === view.element) && (key === 'z' || key === 'y')) {
       const redoing = key === 'y' || event.shiftKey;
       if (redoing ? stepBack(redo, undo) : stepBack(undo, redo)) event.preventDefault();
       return;
@@ -369,6 +510,12 @@
     if (event.inputType === 'historyUndo' && stepBack(undo, redo)) event.preventDefault();
     if (event.inputType === 'historyRedo' && stepBack(redo, undo)) event.preventDefault();
   });
+  view.element.addEventListener('keydown', onViewKeyDown);
+  view.element.addEventListener('pointerdown', onViewPointerDown);
+  view.element.addEventListener('copy', onViewCopy);
+  view.element.addEventListener('cut', onViewCut);
+  view.element.addEventListener('paste', onViewPaste);
+  view.element.addEventListener('blur', () => view.selectWhole(false));
   ui.encrypt.addEventListener('click', encryptClick);
   ui.decrypt.addEventListener('click', decryptClick);
   ui.copy.addEventListener('click', copyClick);

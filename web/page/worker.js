@@ -23,9 +23,16 @@ const kRandomBytes = 24;
 
 function heap() { return core.HEAPU8; }
 
+// Room in the module's memory for a slot, or the reason there is none.
+function input(slot, bytes) {
+  const at = core._velsor_input(slot, bytes);
+  if (at === 0 && bytes > 0) throw new Error('the browser gives the page too little memory for this text');
+  return at;
+}
+
 // Writes the code units of a string into a slot as they are (UTF-16LE).
 function putUnits(slot, text) {
-  const at = core._velsor_input(slot, text.length * 2);
+  const at = input(slot, text.length * 2);
   const units = new Uint16Array(heap().buffer, at, text.length);
   for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
 }
@@ -35,7 +42,7 @@ function putUtf8(slot, text) {
   const encoder = new TextEncoder();
   let room = text.length;
   for (;;) {
-    const at = core._velsor_input(slot, room);
+    const at = input(slot, room);
     const done = encoder.encodeInto(text, heap().subarray(at, at + room));
     if (done.read === text.length) {
       core._velsor_input_used(slot, done.written);
@@ -46,7 +53,7 @@ function putUtf8(slot, text) {
 }
 
 function putBytes(slot, bytes) {
-  const at = core._velsor_input(slot, bytes.length);
+  const at = input(slot, bytes.length);
   heap().set(bytes, at);
 }
 
@@ -150,9 +157,14 @@ self.onmessage = (event) => {
   try {
     answer = operations[m.op](m);
   } catch (e) {
-    answer = {error: String(e && e.message ? e.message : e)};
-  } finally {
+    // Not the codec's refusal: memory, or the module stopped. Named as the window names it.
+    const action = m.op === 'decrypt' ? 'Decrypt' : 'Encrypt';
+    answer = {error: `${action} failed: ${e && e.message ? e.message : e}`};
+  }
+  try {
     core._velsor_release();  // inputs and result wiped
+  } catch (e) {
+    // a module that stopped has nothing left to wipe
   }
   answer.id = m.id;
   self.postMessage(answer);

@@ -1,7 +1,8 @@
-// The ICE family against its designer's published vectors, and the key-size
-// rules: zero padding of short keys, a trailing half byte ignored, 4 bits refused.
-// No outside library implements ICE, so the modes are checked for their rules
-// only (their vectors are checked with AES, on the same shared code).
+// The ICE family against its designer's published vectors, and its key-size
+// rules: zero padding of short keys, a trailing half byte ignored. No outside
+// library implements ICE, so its modes are checked for the rules every block
+// cipher keeps only (tests/crypto/shared_rules_test.cpp); their vectors are
+// checked with AES, on the same shared code.
 
 #include "crypto/ciphers/ice.h"
 
@@ -38,31 +39,7 @@ TEST(IceFamily, PublishedVectors) {
   test::ExpectEcbVectors(ice2, {{"00112233445566778899aabbccddeeff", "fedcba9876543210", "f94840d86972f21c"}});
 }
 
-TEST(IceFamily, SelfTestsPass) {
-  EXPECT_TRUE(ThinIce::SelfTest());
-  EXPECT_TRUE(Ice::SelfTest());
-  EXPECT_TRUE(Ice2::SelfTest());
-}
-
-TEST(IceFamily, ReportsIdsNamesAndSizes) {
-  ThinIce thin;
-  Ice ice;
-  Ice2 ice2;
-  struct Case {
-    BlockCipher* cipher;
-    int32_t id;
-    std::u16string name;
-    int32_t max_key;
-  };
-  const std::vector<Case> kCases = {{&ice, 20, u"Ice", 64}, {&thin, 21, u"Thin Ice", 64}, {&ice2, 22, u"Ice2", 128}};
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.id);
-    EXPECT_EQ(c.cipher->Id(), c.id);
-    EXPECT_EQ(c.cipher->Algorithm(), c.name);
-    EXPECT_EQ(c.cipher->MaxKeySize(), c.max_key);
-    EXPECT_EQ(c.cipher->BlockSize(), 64);
-  }
-  // The shared base is no algorithm of its own.
+TEST(IceFamily, TheSharedBaseIsNoAlgorithm) {
   EXPECT_EQ(IceBase::GetId(), -1);
   EXPECT_EQ(IceBase::GetAlgorithm(), u"");
   EXPECT_EQ(IceBase::GetMaxKeySize(), -1);
@@ -121,35 +98,6 @@ TEST(IceFamily, ShortKeysArePaddedWithZeroBytes) {
     EXPECT_EQ(EncryptBlock(*c.cipher, c.short_key, c.short_bits, "fedcba9876543210"),
               EncryptBlock(*c.cipher, c.padded_key, padded_bits, "fedcba9876543210"));
   }
-}
-
-TEST(IceFamily, KeySizeRules) {
-  ThinIce thin;
-  Ice ice;
-  Ice2 ice2;
-  // 4 bits hold no whole key byte; the others fail the common check.
-  for (BlockCipher* c : std::vector<BlockCipher*>{&thin, &ice, &ice2}) {
-    SCOPED_TRACE(c->Id());
-    test::ExpectRefusedKeySizes(*c);
-  }
-}
-
-TEST(IceFamily, ModesKeepTheirRules) {
-  ThinIce thin;
-  Ice ice;
-  Ice2 ice2;
-  test::ExpectChainingRules(thin, "deadbeef01234567");
-  test::ExpectChainingRules(ice, "deadbeef01234567");
-  test::ExpectChainingRules(ice2, "00112233445566778899aabbccddeeff");
-}
-
-TEST(IceFamily, RefusesWithoutKey) {
-  ThinIce thin;
-  Ice ice;
-  Ice2 ice2;
-  test::ExpectRefusesWithoutKey(thin);
-  test::ExpectRefusesWithoutKey(ice);
-  test::ExpectRefusesWithoutKey(ice2);
 }
 
 }  // namespace

@@ -56,17 +56,6 @@ TEST(Rc4, KeySizes) {
   // 12 bits use one whole byte; the extra nibble is ignored.
   const std::vector<uint8_t> one = {0xAB, 0xCD};
   EXPECT_EQ(KeyStream(rc4, one, 12, 16), KeyStream(rc4, one, 8, 16));
-
-  for (uint32_t bad : {0U, 4U, 6U, 2052U}) {
-    SCOPED_TRACE(bad);
-    try {
-      rc4.Init(key.data(), bad, nullptr);
-      ADD_FAILURE() << "accepted";
-    } catch (const CipherError& e) {
-      EXPECT_STREQ(e.what(), "Invalid key size");
-    }
-    EXPECT_FALSE(rc4.Initialized());
-  }
 }
 
 TEST(Rc4, InitVectorIsIgnored) {
@@ -114,32 +103,6 @@ TEST(Rc4, ResetRepeatsTheFirstCallAndSizeZeroChangesNothing) {
   std::vector<uint8_t> again(32);
   rc4.Encrypt(std::vector<uint8_t>(32).data(), again.data(), 32);
   EXPECT_EQ(again, first);
-}
-
-TEST(Rc4, RefusesWithoutKey) {
-  Rc4 rc4;
-  uint8_t b[4] = {1, 2, 3, 4};
-  EXPECT_THROW(rc4.Encrypt(b, b, 4), CipherError);
-  const auto key = Bytes("0102030405");
-  rc4.Init(key.data(), 40, nullptr);
-  rc4.Burn();
-  try {
-    rc4.Decrypt(b, b, 4);
-    ADD_FAILURE() << "no exception";
-  } catch (const CipherError& e) {
-    EXPECT_STREQ(e.what(), "Cipher not initialized");
-  }
-  EXPECT_EQ(Hex(b, 4), "01020304");
-}
-
-TEST(Rc4, IdentityAndSelfTest) {
-  Rc4 rc4;
-  Cipher& base = rc4;
-  EXPECT_EQ(base.Id(), 19);
-  EXPECT_EQ(base.Algorithm(), u"RC4");
-  EXPECT_EQ(base.MaxKeySize(), 2048);
-  EXPECT_EQ(dynamic_cast<BlockCipher*>(&base), nullptr);
-  EXPECT_TRUE(Rc4::SelfTest());
 }
 
 }  // namespace

@@ -17,16 +17,6 @@ namespace {
 using test::Bytes;
 using test::Hex;
 
-TEST(Rijndael, IdentityAndSelfTest) {
-  Rijndael rijndael;
-  const BlockCipher& c = rijndael;
-  EXPECT_EQ(c.Id(), 9);
-  EXPECT_EQ(c.Algorithm(), u"Rijndael");
-  EXPECT_EQ(c.MaxKeySize(), 256);
-  EXPECT_EQ(c.BlockSize(), 128);
-  EXPECT_TRUE(Rijndael::SelfTest());
-}
-
 TEST(Rijndael, Fips197AppendixC) {
   Rijndael c;
   // FIPS-197 C.1, C.2, C.3, then C.1 again after the longer keys.
@@ -49,20 +39,19 @@ TEST(Rijndael, ShortKeysAreZeroPadded) {
   // 8 zeros; 132 = AES-128 on 16 bytes; 140 = AES-192 on 17 bytes and 7 zeros;
   // 160 = AES-192 on 20 bytes and 4 zeros.
   Rijndael c;
-  test::ExpectEcbVectors(c, {
-                                {"2b7e151628aed2a6", "00112233445566778899aabbccddeeff", "35d70f16650bd1516bc1dcc046fe3c26", 64},
-                                {"2b7e151628aed2a6abf7158809cf4f3c76", "00112233445566778899aabbccddeeff", "8df4e9aac5c7573a27d8d055d6e4d64b", 132},
-                                {"2b7e151628aed2a6abf7158809cf4f3c762e", "00112233445566778899aabbccddeeff", "145600fca4b15687a591ca84b8e9cf91", 140},
-                                {"2b7e151628aed2a6abf7158809cf4f3c762e7160", "00112233445566778899aabbccddeeff", "f359a2baa9db75fb54781f59e025f3ef", 160},
-                            });
+  test::ExpectEcbVectors(
+      c, {
+             {"2b7e151628aed2a6", "00112233445566778899aabbccddeeff", "35d70f16650bd1516bc1dcc046fe3c26", 64},
+             {"2b7e151628aed2a6abf7158809cf4f3c76", "00112233445566778899aabbccddeeff",
+              "8df4e9aac5c7573a27d8d055d6e4d64b", 132},
+             {"2b7e151628aed2a6abf7158809cf4f3c762e", "00112233445566778899aabbccddeeff",
+              "145600fca4b15687a591ca84b8e9cf91", 140},
+             {"2b7e151628aed2a6abf7158809cf4f3c762e7160", "00112233445566778899aabbccddeeff",
+              "f359a2baa9db75fb54781f59e025f3ef", 160},
+         });
 }
 
-TEST(Rijndael, RefusesAKeyWithoutAWholeByte) {
-  Rijndael c;
-  test::ExpectRefusedKeySizes(c);
-}
-
-TEST(Rijndael, ModesAndChaining) {
+TEST(Rijndael, Modes) {
   Rijndael c;
   test::ExpectModeVectors(
       c, "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "f0e1d2c3b4a5968778695a4b3c2d1e0f",
@@ -77,7 +66,11 @@ TEST(Rijndael, ModesAndChaining) {
           {cmCBC, 20, "5417b2b059f3ad6525300a36eb0134a3022899f6"},
           {cmCBC, 37, "5417b2b059f3ad6525300a36eb0134a3bf319bea0337832e357af7c98a498241ef6ea9f10e"},
           // Twelve whole blocks: CBC decryption takes several blocks at a time.
-          {cmCBC, 203, "5417b2b059f3ad6525300a36eb0134a3bf319bea0337832e357af7c98a49824108c51aaab5009c3c395f33ec121f1d94612d7c3a67c3e2478dcf8391e2e49535984e6f257d49a56b27558631cccce8f41a797db6ab03b19bb2aa91f00a324b833754d1f6894692600d42a4490971537e7de031d2f5457e6824f7b1581f2d290a8e6ccb4986d51ae95a1f07a35d40e4a97ce378ac03d9a2e6bbd176d775912117bfb9029694309d3b95ed5d85f4ff14de625f22da3f932ff663af5e566961c9b9d5dbe9018d1ea36a124623"},
+          {cmCBC, 203,
+           "5417b2b059f3ad6525300a36eb0134a3bf319bea0337832e357af7c98a49824108c51aaab5009c3c395f33ec121f1d94612d7c3a67c"
+           "3e2478dcf8391e2e49535984e6f257d49a56b27558631cccce8f41a797db6ab03b19bb2aa91f00a324b833754d1f6894692600d42a4"
+           "490971537e7de031d2f5457e6824f7b1581f2d290a8e6ccb4986d51ae95a1f07a35d40e4a97ce378ac03d9a2e6bbd176d775912117b"
+           "fb9029694309d3b95ed5d85f4ff14de625f22da3f932ff663af5e566961c9b9d5dbe9018d1ea36a124623"},
           {cmCFB8bit, 0, ""},
           {cmCFB8bit, 1, "0b"},
           {cmCFB8bit, 15, "0bd6060d079669df8be60eb6f35127"},
@@ -107,8 +100,6 @@ TEST(Rijndael, ModesAndChaining) {
           {cmCTR, 20, "0bbb7b7bf45afe7b11d96cb93828eddf75030769"},
           {cmCTR, 37, "0bbb7b7bf45afe7b11d96cb93828eddf75030769e62614ce47c5dea7d1b3c0c56ba9618ef3"},
       });
-  test::ExpectChainingRules(c, "2b7e151628aed2a6abf7158809cf4f3c762e7160");
-  test::ExpectRefusesWithoutKey(c);
 }
 
 }  // namespace

@@ -67,16 +67,6 @@ TEST(Serpent, SboxCircuitsMatchThePaperTables) {
   (std::make_integer_sequence<int, 8>{});
 }
 
-TEST(Serpent, IdentityAndSelfTest) {
-  Serpent serpent;
-  const BlockCipher& c = serpent;
-  EXPECT_EQ(c.Id(), 26);
-  EXPECT_EQ(c.Algorithm(), u"Serpent");
-  EXPECT_EQ(c.MaxKeySize(), 256);
-  EXPECT_EQ(c.BlockSize(), 128);
-  EXPECT_TRUE(Serpent::SelfTest());
-}
-
 TEST(Serpent, KnownAnswers) {
   Serpent c;
   test::ExpectEcbVectors(
@@ -115,12 +105,7 @@ TEST(Serpent, ShortKeysGetThePaddingBit) {
                             });
 }
 
-TEST(Serpent, RefusesAKeyWithoutAWholeByte) {
-  Serpent c;
-  test::ExpectRefusedKeySizes(c);
-}
-
-TEST(Serpent, ModesAndChaining) {
+TEST(Serpent, Modes) {
   Serpent c;
   test::ExpectModeVectors(
       c, "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "f0e1d2c3b4a5968778695a4b3c2d1e0f",
@@ -182,8 +167,6 @@ TEST(Serpent, ModesAndChaining) {
           {cmCTR, 20, "9de401f9523ded29534620e0816f72bc8b2ee6d7"},
           {cmCTR, 37, "9de401f9523ded29534620e0816f72bc8b2ee6d7ee54240b95dc856d757ca45294acafcab5"},
       });
-  test::ExpectChainingRules(c, "2b7e151628aed2a6abf7158809cf4f3c762e7160");
-  test::ExpectRefusesWithoutKey(c);
 }
 
 }  // namespace

@@ -83,17 +83,5 @@ TEST(Haval, ComponentIsTheCoreWith0x80) {
   }
 }
 
-TEST(Haval, AnySplitGivesTheSameDigest) {
-  Haval hash;
-  test::ExpectSplitsAgree(hash);
-}
-
-TEST(Haval, UseAfterFinalRaises) {
-  Haval hash;
-  test::ExpectUseAfterFinalRaises(hash);
-}
-
-TEST(Haval, SelfTestPasses) { EXPECT_TRUE(Haval::SelfTest()); }
-
 }  // namespace
 }  // namespace velsor

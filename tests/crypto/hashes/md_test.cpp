@@ -46,13 +46,6 @@ TEST(Md5, MatchesRfc1321Suite) {
   }
 }
 
-TEST(Md4And5, AnySplitGivesTheSameDigest) {
-  Md4 md4;
-  Md5 md5;
-  test::ExpectSplitsAgree(md4);
-  test::ExpectSplitsAgree(md5);
-}
-
 TEST(Md4And5, PaddingBoundaries) {
   // Lengths around the 56-byte limit of the one-block padding; pycryptodome (MD4) and hashlib (MD5).
   struct Boundary {
@@ -74,18 +67,6 @@ TEST(Md4And5, PaddingBoundaries) {
     EXPECT_EQ(test::DigestHex(md4, message), c.md4);
     EXPECT_EQ(test::DigestHex(md5, message), c.md5);
   }
-}
-
-TEST(Md4And5, UseAfterFinalRaises) {
-  Md5 hash;
-  test::ExpectUseAfterFinalRaises(hash);
-  Md4 md4;
-  test::ExpectUseAfterFinalRaises(md4);
-}
-
-TEST(Md4And5, SelfTestsPass) {
-  EXPECT_TRUE(Md4::SelfTest());
-  EXPECT_TRUE(Md5::SelfTest());
 }
 
 }  // namespace

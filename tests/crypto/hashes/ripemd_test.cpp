@@ -66,24 +66,5 @@ TEST(Ripemd, PaddingBoundaries) {
   }
 }
 
-TEST(Ripemd, AnySplitGivesTheSameDigest) {
-  Ripemd128 ripemd128;
-  Ripemd160 ripemd160;
-  test::ExpectSplitsAgree(ripemd128);
-  test::ExpectSplitsAgree(ripemd160);
-}
-
-TEST(Ripemd, UseAfterFinalRaises) {
-  Ripemd128 ripemd128;
-  Ripemd160 ripemd160;
-  test::ExpectUseAfterFinalRaises(ripemd128);
-  test::ExpectUseAfterFinalRaises(ripemd160);
-}
-
-TEST(Ripemd, SelfTestsPass) {
-  EXPECT_TRUE(Ripemd128::SelfTest());
-  EXPECT_TRUE(Ripemd160::SelfTest());
-}
-
 }  // namespace
 }  // namespace velsor

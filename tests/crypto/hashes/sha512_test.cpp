@@ -66,39 +66,12 @@ TEST(Sha384And512, MatchPublishedDigests) {
   }
 }
 
-TEST(Sha384And512, AnySplitGivesTheSameDigest) {
-  Sha384 sha384;
-  Sha512 sha512;
-  test::ExpectSplitsAgree(sha384);
-  test::ExpectSplitsAgree(sha512);
-}
-
-TEST(Sha384And512, UseAfterFinalRaises) {
-  Sha384 sha384;
-  Sha512 sha512;
-  test::ExpectUseAfterFinalRaises(sha384);
-  test::ExpectUseAfterFinalRaises(sha512);
-}
-
-TEST(Sha384And512, IdentityAndSelfTest) {
-  // The shared base is no hash of its own and reports the defaults.
+TEST(Sha384And512, TheSharedBaseIsNoHash) {
+  // The shared base reports the defaults.
   EXPECT_EQ(Sha512Base::GetId(), -1);
   EXPECT_EQ(Sha512Base::GetAlgorithm(), u"");
   EXPECT_EQ(Sha512Base::GetHashSize(), -1);
   EXPECT_FALSE(Sha512Base::SelfTest());
-
-  Sha384 sha384;
-  Sha512 sha512;
-  const Hash& h384 = sha384;
-  const Hash& h512 = sha512;
-  EXPECT_EQ(h384.Id(), 29);
-  EXPECT_EQ(h384.Algorithm(), u"SHA384");
-  EXPECT_EQ(h384.HashSize(), 384);
-  EXPECT_EQ(h512.Id(), 30);
-  EXPECT_EQ(h512.Algorithm(), u"SHA512");
-  EXPECT_EQ(h512.HashSize(), 512);
-  EXPECT_TRUE(Sha384::SelfTest());
-  EXPECT_TRUE(Sha512::SelfTest());
 }
 
 }  // namespace

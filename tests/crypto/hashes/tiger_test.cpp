@@ -62,17 +62,5 @@ TEST(Tiger, PaddingBoundaries) {
   }
 }
 
-TEST(Tiger, AnySplitGivesTheSameDigest) {
-  Tiger hash;
-  test::ExpectSplitsAgree(hash);
-}
-
-TEST(Tiger, UseAfterFinalRaises) {
-  Tiger hash;
-  test::ExpectUseAfterFinalRaises(hash);
-}
-
-TEST(Tiger, SelfTestPasses) { EXPECT_TRUE(Tiger::SelfTest()); }
-
 }  // namespace
 }  // namespace velsor
