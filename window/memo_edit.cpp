@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <climits>
 
 #include "window/large_text.h"
 #include "window/large_text_view.h"
@@ -128,13 +130,13 @@ MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent), fHistory(*document
 }
 
 QString MemoEdit::LargeClickMessage() {
-  return tr(
-      "This text is large: a click does not place the caret in it. Typing edits it at its start, or at its "
-      "end after Ctrl+End");
+  return tr("This text is large: a click does not place the caret in it. Typing edits it at its start, or at its "
+            "end after %1")
+      .arg(QKeySequence(QKeySequence::MoveToEndOfDocument).toString(QKeySequence::NativeText));
 }
 
-QString MemoEdit::NulPasteMessage(qsizetype characters) {
-  return tr("Pasted %1 characters; the text holds U+0000 after them, and the rest is not pasted").arg(characters);
+QString MemoEdit::NulPasteMessage(int characters) {
+  return tr("Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted", nullptr, characters);
 }
 
 void MemoEdit::SetSolid(bool solid) {
@@ -464,7 +466,7 @@ QString MemoEdit::PastedText(QString text) {
       LengthBeforeNul(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size())));
   if (kept < text.size()) {
     text.truncate(kept);
-    emit Notice(NulPasteMessage(CountCharacters(QStringView(text))));
+    emit Notice(NulPasteMessage(static_cast<int>(std::min<qsizetype>(CountCharacters(QStringView(text)), INT_MAX))));
   }
   return text;
 }

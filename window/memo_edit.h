@@ -75,7 +75,7 @@ class MemoEdit final : public QPlainTextEdit {
   static QString LargeClickMessage();
   // Said when a pasted text holds U+0000: the memo takes it up to there, as
   // it shows a decrypted text.
-  static QString NulPasteMessage(qsizetype characters);
+  static QString NulPasteMessage(int characters);
 
   explicit MemoEdit(QWidget* parent = nullptr);
 
