@@ -27,7 +27,7 @@ void CheckPassphraseForEncryption(std::u16string_view passphrase) {
   const auto bad = FirstUnrepresentable(passphrase);
   if (!bad) return;
   // A lone surrogate or a C1 control character cannot be shown as itself.
-  const bool printable = bad->character >= 0xA0 && !(bad->character >= 0xD800 && bad->character <= 0xDFFF);
+  const bool printable = bad->character >= 0xA0 && !IsSurrogate(bad->character);
   const std::string shown = printable ? "'" + Utf8Of(bad->character) + "'" : DescribeCharacter(bad->character);
   throw MessageError("The passphrase holds " + shown + " (position " + std::to_string(bad->position) +
                      "), which the message format cannot represent; use characters of Windows-1252 (Latin "

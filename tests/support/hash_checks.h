@@ -20,20 +20,6 @@ inline std::string DigestHex(Hash& hash, const std::string& message) {
   return Hex(digest);
 }
 
-struct DigestCase {
-  std::string name;
-  std::string message;
-  std::string digest;  // hex
-};
-
-// Each message's digest through Init, one Update and Final.
-inline void ExpectDigests(Hash& hash, const std::vector<DigestCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(DigestHex(hash, c.message), c.digest);
-  }
-}
-
 // The digest of a message fed as pieces of the given sizes (the rest in one piece).
 inline std::string DigestInPieces(Hash& hash, const std::string& message, const std::vector<std::size_t>& pieces) {
   std::vector<uint8_t> digest(static_cast<std::size_t>(hash.HashSize() / 8));
