@@ -73,22 +73,24 @@ void BlockModes<B>::GetIV(void* Value) {
 // ciphertext keeps the length of the plaintext.
 template <std::size_t B>
 void BlockModes<B>::EncryptCBC(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  const uint32_t n = Size / B;
-  EncryptCbcBlocks(in, out, n, CV.data());
-  PartialCbcBlock(in + B * n, out + B * n, Size % B);
+  Cbc(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, true);
 }
 
 template <std::size_t B>
 void BlockModes<B>::DecryptCBC(const void* Indata, void* Outdata, uint32_t Size) {
+  Cbc(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, false);
+}
+
+template <std::size_t B>
+void BlockModes<B>::Cbc(const uint8_t* in, uint8_t* out, uint32_t size, bool encrypt) {
   CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  const uint32_t n = Size / B;
-  DecryptCbcBlocks(in, out, n, CV.data());
-  PartialCbcBlock(in + B * n, out + B * n, Size % B);
+  const uint32_t n = size / B;
+  if (encrypt) {
+    EncryptCbcBlocks(in, out, n, CV.data());
+  } else {
+    DecryptCbcBlocks(in, out, n, CV.data());
+  }
+  PartialCbcBlock(in + B * n, out + B * n, size % B);
 }
 
 template <std::size_t B>

@@ -20,6 +20,23 @@ inline std::string DigestHex(Hash& hash, const std::string& message) {
   return Hex(digest);
 }
 
+// A message and its digests under two hashes of one family.
+struct TwoDigests {
+  std::string name;
+  std::string message;
+  std::string first;  // hex
+  std::string second;
+};
+
+// Each message through first and second, against the case's two digests.
+inline void ExpectTwoDigests(Hash& first, Hash& second, const std::vector<TwoDigests>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DigestHex(first, c.message), c.first);
+    EXPECT_EQ(DigestHex(second, c.message), c.second);
+  }
+}
+
 // The digest of a message fed as pieces of the given sizes (the rest in one piece).
 inline std::string DigestInPieces(Hash& hash, const std::string& message, const std::vector<std::size_t>& pieces) {
   std::vector<uint8_t> digest(static_cast<std::size_t>(hash.HashSize() / 8));

@@ -13,14 +13,8 @@
 namespace velsor {
 namespace {
 
-struct Case {
-  std::string name;
-  std::string message;
-  std::string sha1;
-  std::string sha256;
-};
-
-const std::vector<Case> kPublished = {
+// Each case: name, message, SHA-1 digest, SHA-256 digest.
+const std::vector<test::TwoDigests> kPublished = {
     // FIPS 180-2, A.1-A.3 (SHA-1) and B.1-B.3 (SHA-256): one block, two blocks, a million "a".
     {"abc", "abc", "a9993e364706816aba3e25717850c26c9cd0d89d",
      "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
@@ -44,11 +38,7 @@ const std::vector<Case> kPublished = {
 TEST(Sha1AndSha256, MatchPublishedDigests) {
   Sha1 sha1;
   Sha256 sha256;
-  for (const auto& c : kPublished) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(test::DigestHex(sha1, c.message), c.sha1);
-    EXPECT_EQ(test::DigestHex(sha256, c.message), c.sha256);
-  }
+  test::ExpectTwoDigests(sha1, sha256, kPublished);
 }
 
 }  // namespace
