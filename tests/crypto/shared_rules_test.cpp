@@ -40,57 +40,37 @@ struct HashFacts {
   int32_t hash_bits = 0;
 };
 
+// One line per component.
+// clang-format off
 template <class T>
 constexpr CipherFacts kCipherFacts{};
-template <>
-constexpr CipherFacts kCipherFacts<Blowfish>{5, u"Blowfish", 448, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Cast128>{7, u"Cast128", 128, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Des>{23, u"DES", 64, 64};
-template <>
-constexpr CipherFacts kCipherFacts<TripleDes>{24, u"3DES", 192, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Ice>{20, u"Ice", 64, 64};
-template <>
-constexpr CipherFacts kCipherFacts<ThinIce>{21, u"Thin Ice", 64, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Ice2>{22, u"Ice2", 128, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Rc2>{1, u"RC2", 1024, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Rc4>{19, u"RC4", 2048, 0};
-template <>
-constexpr CipherFacts kCipherFacts<Rijndael>{9, u"Rijndael", 256, 128};
-template <>
-constexpr CipherFacts kCipherFacts<Serpent>{26, u"Serpent", 256, 128};
-template <>
-constexpr CipherFacts kCipherFacts<Tea>{25, u"Tea", 128, 64};
-template <>
-constexpr CipherFacts kCipherFacts<Twofish>{6, u"Twofish", 256, 128};
+template <> constexpr CipherFacts kCipherFacts<Blowfish>{5, u"Blowfish", 448, 64};
+template <> constexpr CipherFacts kCipherFacts<Cast128>{7, u"Cast128", 128, 64};
+template <> constexpr CipherFacts kCipherFacts<Des>{23, u"DES", 64, 64};
+template <> constexpr CipherFacts kCipherFacts<TripleDes>{24, u"3DES", 192, 64};
+template <> constexpr CipherFacts kCipherFacts<Ice>{20, u"Ice", 64, 64};
+template <> constexpr CipherFacts kCipherFacts<ThinIce>{21, u"Thin Ice", 64, 64};
+template <> constexpr CipherFacts kCipherFacts<Ice2>{22, u"Ice2", 128, 64};
+template <> constexpr CipherFacts kCipherFacts<Rc2>{1, u"RC2", 1024, 64};
+template <> constexpr CipherFacts kCipherFacts<Rc4>{19, u"RC4", 2048, 0};
+template <> constexpr CipherFacts kCipherFacts<Rijndael>{9, u"Rijndael", 256, 128};
+template <> constexpr CipherFacts kCipherFacts<Serpent>{26, u"Serpent", 256, 128};
+template <> constexpr CipherFacts kCipherFacts<Tea>{25, u"Tea", 128, 64};
+template <> constexpr CipherFacts kCipherFacts<Twofish>{6, u"Twofish", 256, 128};
 
 template <class T>
 constexpr HashFacts kHashFacts{};
-template <>
-constexpr HashFacts kHashFacts<Haval>{14, u"Haval (256bit, 5 passes)", 256};
-template <>
-constexpr HashFacts kHashFacts<Md4>{17, u"MD4", 128};
-template <>
-constexpr HashFacts kHashFacts<Md5>{16, u"MD5", 128};
-template <>
-constexpr HashFacts kHashFacts<Ripemd128>{27, u"RipeMD-128", 128};
-template <>
-constexpr HashFacts kHashFacts<Ripemd160>{10, u"RipeMD-160", 160};
-template <>
-constexpr HashFacts kHashFacts<Sha1>{2, u"SHA1", 160};
-template <>
-constexpr HashFacts kHashFacts<Sha256>{28, u"SHA256", 256};
-template <>
-constexpr HashFacts kHashFacts<Sha384>{29, u"SHA384", 384};
-template <>
-constexpr HashFacts kHashFacts<Sha512>{30, u"SHA512", 512};
-template <>
-constexpr HashFacts kHashFacts<Tiger>{18, u"Tiger", 192};
+template <> constexpr HashFacts kHashFacts<Haval>{14, u"Haval (256bit, 5 passes)", 256};
+template <> constexpr HashFacts kHashFacts<Md4>{17, u"MD4", 128};
+template <> constexpr HashFacts kHashFacts<Md5>{16, u"MD5", 128};
+template <> constexpr HashFacts kHashFacts<Ripemd128>{27, u"RipeMD-128", 128};
+template <> constexpr HashFacts kHashFacts<Ripemd160>{10, u"RipeMD-160", 160};
+template <> constexpr HashFacts kHashFacts<Sha1>{2, u"SHA1", 160};
+template <> constexpr HashFacts kHashFacts<Sha256>{28, u"SHA256", 256};
+template <> constexpr HashFacts kHashFacts<Sha384>{29, u"SHA384", 384};
+template <> constexpr HashFacts kHashFacts<Sha512>{30, u"SHA512", 512};
+template <> constexpr HashFacts kHashFacts<Tiger>{18, u"Tiger", 192};
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Workloads
