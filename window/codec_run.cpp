@@ -52,10 +52,8 @@ std::shared_ptr<CodecOutcome> RunCodec(CodecRequest request, const std::function
       outcome->characters = CountCharacters(text);
       outcome->hex = EncryptMessageToHex(text, passphrase, hash, cipher, SystemRandomBytes);
     }
-  } catch (const Exception& e) {
-    outcome->error = e.what();  // written for the user
-  } catch (const std::exception& e) {
-    outcome->error = std::string(request.decrypt ? "Decrypt" : "Encrypt") + " failed: " + e.what();
+  } catch (const std::exception&) {
+    outcome->error = std::current_exception();
   }
   request.input.reset();  // the memo's own text wipes itself when the memo lets it go
   request.passphrase.Wipe();

@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,12 +40,12 @@ struct CodecOutcome {
   qsizetype characters = 0;  // of the text that was encrypted
   std::string hex;           // Encrypt's result, ASCII
   SecretText text;           // Decrypt's result
-  std::string error;         // why the run failed, for the status line; empty on success
+  std::exception_ptr error;  // why the run failed, put in words on the GUI thread; empty on success
 };
 
 // Runs the codec on the request, on the calling thread. Every failure becomes
-// the outcome's error; the memo's text and the passphrase are let go before it
-// returns. progress hears the cipher's reports (0 to 100).
+// the outcome's error (ErrorText puts it in the window's words); the memo's text and the passphrase are let go before
+// it returns. progress hears the cipher's reports (0 to 100).
 std::shared_ptr<CodecOutcome> RunCodec(CodecRequest request, const std::function<void(int32_t)>& progress);
 
 class CodecRun {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTest>
 #include <QThread>
+#include <exception>
 #include <future>
 #include <memory>
 #include <string>
@@ -33,6 +34,15 @@ CodecRequest Request(bool decrypt, std::shared_ptr<const LargeText> input, Hash&
   request.cipher_name = QStringLiteral("RC4");
   request.hash_name = QStringLiteral("MD5");
   return request;
+}
+
+// The English words of a run's failure.
+std::string WordsOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
 }
 
 std::shared_ptr<const LargeText> Text(std::u16string_view text) {
@@ -73,7 +83,7 @@ TEST(RunCodec, EncryptsAndDecryptsWithTheComponents) {
   std::vector<int32_t> reports;
   const auto sealed = RunCodec(Request(false, Text(u"h\u00e9llo \U0001F600"), hash, cipher),
                                [&](int32_t value) { reports.push_back(value); });
-  ASSERT_EQ(sealed->error, "");
+  ASSERT_FALSE(sealed->error);
   EXPECT_FALSE(sealed->decrypt);
   EXPECT_EQ(sealed->characters, 7);
   EXPECT_EQ(sealed->cipher_name, QStringLiteral("RC4"));
@@ -81,7 +91,7 @@ TEST(RunCodec, EncryptsAndDecryptsWithTheComponents) {
   EXPECT_EQ(reports, std::vector<int32_t>{100});  // one chunk
 
   const auto opened = RunCodec(Request(true, std::make_shared<LargeText>(sealed->hex), hash, cipher), [](int32_t) {});
-  ASSERT_EQ(opened->error, "");
+  ASSERT_FALSE(opened->error);
   EXPECT_TRUE(opened->decrypt);
   EXPECT_EQ(opened->text.view(), u"h\u00e9llo \U0001F600");
   // The progress handler goes with the run: it points into it.
@@ -106,7 +116,8 @@ TEST(RunCodec, FailuresComeBackAsWords) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const auto outcome = RunCodec(Request(c.decrypt, Text(c.text), hash, cipher), [](int32_t) {});
-    EXPECT_NE(outcome->error.find(c.words), std::string::npos) << outcome->error;
+    ASSERT_TRUE(outcome->error);
+    EXPECT_NE(WordsOf(outcome->error).find(c.words), std::string::npos) << WordsOf(outcome->error);
     EXPECT_TRUE(outcome->hex.empty());
     EXPECT_TRUE(outcome->text.empty());
     EXPECT_FALSE(cipher.OnProgressEvent());
@@ -143,7 +154,7 @@ TEST(CodecRun, DeliversOnTheContextsThreadWhatTheWorkerDid) {
   open.set_value();
   ASSERT_TRUE(QTest::qWaitFor([&] { return delivered != nullptr; }, 5000));
   EXPECT_EQ(delivered_on, QCoreApplication::instance()->thread());
-  EXPECT_EQ(delivered->error, "");
+  EXPECT_FALSE(delivered->error);
   EXPECT_EQ(delivered->characters, 5);
   EXPECT_FALSE(run.Running());
   // The watcher starts the bar at 0; the cipher's one chunk reports 100.
