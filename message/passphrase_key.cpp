@@ -8,6 +8,7 @@
 #include "message/hex_reader.h"
 #include "message/message_codec.h"
 #include "message/message_error.h"
+#include "message/utf8.h"
 
 namespace velsor {
 
