@@ -37,7 +37,7 @@ LargeText::LargeText(SecretText text) {
 
 LargeText::LargeText(std::string ascii) : fIsAscii(true), fAscii(std::move(ascii)) { FindPieces(); }
 
-LargeText::~LargeText() { secure_wipe(fAscii.data(), fAscii.size()); }
+LargeText::~LargeText() { SecureWipe(fAscii.data(), fAscii.size()); }
 
 qsizetype LargeText::Size() const { return static_cast<qsizetype>(fIsAscii ? fAscii.size() : fWide.size()); }
 
