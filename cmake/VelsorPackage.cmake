@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELSOR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(VELSOR_BUILD_GUI)
   # Loaded as Qt plugins, so dpkg-shlibdeps cannot see them: the platform
-  # plugin that opens the window, and the SVG support that draws its icons.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+  # plugins that open the window on X11 and natively on Wayland, and the SVG
+  # support that draws its icons.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, libqt6svg6")
   # The window's font is Arial; this font has the same metrics.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 endif()

@@ -128,7 +128,7 @@ else
   [ "$(field Version)" = "$version" ] || fail "package version '$(field Version)'"
   [ "$(field Architecture)" = amd64 ] || fail "package architecture '$(field Architecture)'"
   depends=$(field Depends)
-  for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
+  for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-wayland libqt6svg6; do
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
       fail "package does not depend on $dependency: $depends"
   done

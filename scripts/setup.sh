@@ -17,6 +17,9 @@ packages+=(valgrind)
 # The window's accessibility test: the X11 platform plugin, a display and a session bus of its own, the
 # accessibility bus, AT-SPI for Python, and keys and the clipboard from outside.
 packages+=(qt6-qpa-plugins xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool xclip)
+# The window natively on Wayland, and its clipboard tests on real desktops:
+# Weston inside Xvfb, and wl-clipboard to read the clipboard from outside.
+packages+=(qt6-wayland weston wl-clipboard)
 packages+=("$@")
 
 velsor_install_packages "${packages[@]}"

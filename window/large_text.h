@@ -1,11 +1,13 @@
 #pragma once
-// A text too large for the memo's document to take in one edit: the whole
-// text in one buffer, in the form the codec takes (each line break CR LF), cut
-// into the pieces a view lays out one at a time. A piece holds whole lines up
-// to kPieceChars characters, or kPieceChars characters of a longer line. A
-// text is UTF-16 in a buffer that wipes itself, or, for a hex text, ASCII in
-// 8 bits: half the memory, and no conversion between the codec and the memo.
-// The text never changes once made, so threads may share it.
+// A text kept exactly as it came (decrypted, pasted, encrypted): every code
+// unit in one buffer that wipes itself, line breaks of every kind included.
+// A large one (too large for the memo's document to take in one edit) is cut
+// into the pieces a view lays out one at a time: a piece holds whole lines up
+// to kLinesChars characters, or kPieceChars characters of a longer line. A
+// text of printable ASCII characters without spaces or line breaks (a hex
+// text) is kept in 8 bits: half the memory, no conversion between the codec
+// and the memo, and its rows are laid out by the view (see AsciiRows). The
+// text never changes once made, so threads may share it.
 
 #include <QString>
 #include <QStringView>
@@ -25,10 +27,13 @@ class LargeText {
   // grows faster than its length, so these pieces stay smaller.
   static constexpr qsizetype kLinesChars = 1024;
 
-  // CR LF, LF, CR, U+2028 and U+2029 each end a line; they are kept as CR LF.
+  // Any text, its code units kept as they are.
   explicit LargeText(SecretText text);
-  // ASCII characters without line breaks, such as a hex text.
+  // Printable ASCII characters without spaces or line breaks, such as a hex text.
   explicit LargeText(std::string ascii);
+  ~LargeText();
+  LargeText(const LargeText&) = delete;
+  LargeText& operator=(const LargeText&) = delete;
 
   bool IsAscii() const { return fIsAscii; }
   std::u16string_view Wide() const { return fWide.view(); }  // when not ASCII
@@ -36,33 +41,38 @@ class LargeText {
   qsizetype Size() const;
   bool IsBlank() const;
 
+  // The pieces of a text that is not ASCII.
   qsizetype PieceCount() const { return static_cast<qsizetype>(fStarts.size()) - 1; }
+  qsizetype PieceStart(qsizetype index) const { return fStarts[static_cast<std::size_t>(index)]; }
+  // The piece that holds the character at offset (the last one for Size()).
+  qsizetype PieceAt(qsizetype offset) const;
   // The piece as a view lays it out: each line break inside it as U+2028, a
   // break that ends it left out (the next piece starts a new line).
   QString PieceText(qsizetype index) const;
   // The offset in the whole text of the character at offset at of the
   // piece's text as PieceText gives it.
   qsizetype TextOffset(qsizetype index, qsizetype at) const;
-  // The other way: the piece that holds the character at offset (the last
-  // piece for the text's end), and where in its text that character is.
-  qsizetype PieceAt(qsizetype offset) const;
+  // The reverse: where the text's offset falls in the piece's text.
   qsizetype PiecePosition(qsizetype index, qsizetype offset) const;
+  // The offset of the line break that starts at offset, counted from offset:
+  // 2 for CR LF, 1 for any other break, 0 when none starts there.
+  qsizetype LineBreakLength(qsizetype offset) const;
 
-  // The characters from one offset to another, line breaks as they are kept.
+  // The whole text, and the characters from one offset to another, as they came.
+  QString Text() const;
   QString Slice(qsizetype from, qsizetype to) const;
-
-  // The whole text, every line break written as line_break.
-  QString Text(QStringView line_break) const;
   // The whole text as UTF-16, in a buffer that wipes itself.
   SecretText CodecText() const;
 
  private:
   void FindPieces();
   qsizetype NextCut(qsizetype start) const;
+  // Where the piece's shown characters end: before the break that ends it.
+  qsizetype ShownEnd(qsizetype index) const;
 
   bool fIsAscii = false;
   SecretText fWide;
-  std::string fAscii;
+  std::string fAscii;  // wiped by the destructor
   // Piece i is [fStarts[i], fStarts[i + 1]).
   std::vector<qsizetype> fStarts;
 };

@@ -28,22 +28,24 @@ QString LargeTextAccessible::text(int startOffset, int endOffset) const {
   return Text()->Slice(startOffset, endOffset);
 }
 
-// The large text is selected whole or not at all.
+// The view's one selection, from a drag or Ctrl+A.
 void LargeTextAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
-  if (selectionIndex == 0 && fView.SelectedAll()) *endOffset = characterCount();
+  if (selectionIndex != 0 || !fView.HasSelection()) return;
+  *startOffset = Clamped(fView.SelectionStart());
+  *endOffset = Clamped(fView.SelectionEnd());
 }
 
-int LargeTextAccessible::selectionCount() const { return fView.SelectedAll() ? 1 : 0; }
+int LargeTextAccessible::selectionCount() const { return fView.HasSelection() ? 1 : 0; }
 
 void LargeTextAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void LargeTextAccessible::removeSelection(int selectionIndex) {
-  if (selectionIndex == 0) fView.SetSelectedAll(false);
+  if (selectionIndex == 0) fView.SetSelection(fView.Caret(), fView.Caret());
 }
 
 void LargeTextAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex == 0) fView.SetSelectedAll(startOffset <= 0 && endOffset >= characterCount());
+  if (selectionIndex == 0) fView.SetSelection(startOffset, endOffset < 0 ? characterCount() : endOffset);
 }
 
 int LargeTextAccessible::cursorPosition() const { return Text() ? Clamped(fCaret()) : 0; }

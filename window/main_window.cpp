@@ -35,6 +35,7 @@
 #include "window/passphrase_box.h"
 #include "window/secret_clipboard.h"
 #include "window/status_line.h"
+#include "window/themed_icon.h"
 
 // Resources live in a static library: their registration must be called by
 // hand, from outside any namespace.
@@ -65,10 +66,10 @@ QString WithKeys(const QString& what, const QKeySequence& keys) {
 // Counts as the translations take them (Qt's plural forms count in int).
 int Count(qsizetype n) { return static_cast<int>(std::min<qsizetype>(n, std::numeric_limits<int>::max())); }
 
-// imlButtons: the 24 x 24 button images, closed padlock, open padlock, copy, paste.
+// imlButtons: the 24 x 24 button images, closed padlock, open padlock, copy,
+// paste; each follows the palette, light or dark.
 constexpr QSize kButtonImageSize(24, 24);
-const char* const imlButtons[] = {":/icons/padlock-closed.svg", ":/icons/padlock-open.svg", ":/icons/copy.svg",
-                                  ":/icons/paste.svg"};
+const char* const imlButtons[] = {"padlock-closed", "padlock-open", "copy", "paste"};
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name) {
   auto* label = new QLabel(text, parent);
@@ -91,7 +92,7 @@ QToolButton* MakeButton(const QString& text, QWidget* parent, const char* name) 
 
 QToolButton* MakeImageButton(const QString& hint, int image, QWidget* parent, const char* name) {
   QToolButton* button = MakeButton(QString(), parent, name);
-  button->setIcon(QIcon(QString::fromLatin1(imlButtons[image])));
+  button->setIcon(ThemedIcon(imlButtons[image]));
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   button->setToolTip(hint);
   button->setAccessibleName(hint);
@@ -245,9 +246,9 @@ void MainWindow::BuildOptions() {
 void MainWindow::BuildActions() {
   auto* top = static_cast<AnchorLayout*>(pnlTop->layout());
   btnEncrypt = MakeButton(tr("Encrypt"), pnlTop, "btnEncrypt");
-  btnEncrypt->setIcon(QIcon(QString::fromLatin1(imlButtons[0])));
+  btnEncrypt->setIcon(ThemedIcon(imlButtons[0]));
   btnDecrypt = MakeButton(tr("Decrypt"), pnlTop, "btnDecrypt");
-  btnDecrypt->setIcon(QIcon(QString::fromLatin1(imlButtons[1])));
+  btnDecrypt->setIcon(ThemedIcon(imlButtons[1]));
   btnClose = MakeButton(tr("Quit"), pnlTop, "btnClose");
   btnClose->setToolTip(WithKeys(btnClose->text(), kQuitKeys));
   btn_Copy = MakeImageButton(tr("Copy"), 2, pnlTop, "btn_Copy");
@@ -275,8 +276,6 @@ void MainWindow::BuildMemo() {
   Memo1 = new MemoEdit(pnlMemo);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setAccessibleName(tr("Message"));
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setTabChangesFocus(true);
@@ -564,10 +563,11 @@ void MainWindow::btnCloseClick() { close(); }
 
 void MainWindow::btn_CopyClick() {
   Memo1->SelectWhole();
-  // The clipboard gets the text exactly, no-break spaces included, with the
-  // platform's line breaks. A plaintext goes as a secret that leaves the
-  // clipboard again; a hex message stays, to be pasted into mail later.
-  QString text = Memo1->Text(u"\n");
+  // The clipboard gets the text exactly, no-break spaces included: as it came
+  // when it was not edited, otherwise with the platform's line breaks. A
+  // plaintext goes as a secret that leaves the clipboard again; a hex message
+  // stays, to be pasted into mail later.
+  QString text = Memo1->Text();
   if (text.isEmpty() || HoldsHexText(QStringView(text))) {
     fClipboard->CopyPlain(text);
     ShowStatus(tr("Copied the hex text"));
@@ -584,11 +584,16 @@ void MainWindow::btn_PasteClick() {
     ShowStatus(tr("Still working: one run at a time"));
     return;
   }
-  // One undoable step: the clipboard's text, if any, replaces the memo's.
+  // One undoable step: the clipboard's text, if any, replaces the memo's, up
+  // to a U+0000, as the memo shows a decrypted text.
   const QString text = QGuiApplication::clipboard()->text();
-  Memo1->ReplaceText(text);
+  const QStringView kept = QStringView(text).first(static_cast<qsizetype>(
+      LengthBeforeNul(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))));
+  Memo1->ReplaceText(kept);
   Memo1->moveCursor(QTextCursor::End);
-  ShowStatus(tr("Pasted %n characters", nullptr, Count(CountCharacters(QStringView(text)))));
+  const int characters = Count(CountCharacters(kept));
+  ShowStatus(kept.size() < text.size() ? MemoEdit::NulPasteMessage(characters)
+                                       : tr("Pasted %n characters", nullptr, characters));
 }
 
 // ---------------------------------------------------------------------------

@@ -48,6 +48,11 @@ std::size_t LengthBeforeNul(std::u16string_view text) {
 
 qsizetype CountCharacters(QStringView text) { return CountCharacters(View(text)); }
 
+std::size_t LineBreakLength(std::u16string_view text, std::size_t i) {
+  if (!IsLineBreak(text[i])) return 0;
+  return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+}
+
 bool IsBlank(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c <= u' '; });
 }

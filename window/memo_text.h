@@ -15,6 +15,17 @@ qsizetype CountCharacters(QStringView text);
 // The length of the text up to its first code unit 0, or its whole length.
 std::size_t LengthBeforeNul(std::u16string_view text);
 
+// The line breaks of a text the memo takes as it comes: CR LF, CR, LF, U+2028
+// (line separator), U+2029 (paragraph separator), and U+FDD0 and U+FDD1, which
+// Qt's text document takes as breaks too. The memo shows each as a line break
+// and gives each back as it came until the text is edited.
+constexpr bool IsLineBreak(char16_t c) {
+  return c == u'\n' || c == u'\r' || (c & 0xFFFE) == 0x2028 || (c & 0xFFFE) == 0xFDD0;
+}
+// The length of the line break that starts at text[i]: 2 for CR LF, 1 for any
+// other, 0 when text[i] is no line break.
+std::size_t LineBreakLength(std::u16string_view text, std::size_t i);
+
 // True when nothing is left once every code unit up to U+0020 is trimmed.
 bool IsBlank(std::u16string_view text);
 

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "window/themed_icon.h"
+
 namespace velsor {
 
 PassphraseBox::PassphraseBox(QWidget* parent) : QLineEdit(parent), fEye(new QToolButton(this)) {
@@ -37,7 +39,7 @@ void PassphraseBox::SetToggleKeys(const QKeySequence& keys) {
 
 void PassphraseBox::UpdateEye() {
   const bool shown = IsShown();
-  fEye->setIcon(QIcon(shown ? QStringLiteral(":/icons/eye-off.svg") : QStringLiteral(":/icons/eye.svg")));
+  fEye->setIcon(ThemedIcon(shown ? "eye-off" : "eye"));
   // A check box to assistive technology: its name stays, its checked state
   // says whether the passphrase shows. The tooltip names what a press does.
   const QString name = tr("Show passphrase");

@@ -357,6 +357,60 @@ TEST_F(MainWindowTest, DecryptsAForeignMessageShowingCrLfAsOneBreakAndStoppingAt
   EXPECT_EQ(ProgressValue(), 100);
 }
 
+// Whatever its line breaks, a decrypted or pasted text goes back out as it
+// came, through Copy and through Encrypt, until the person edits it.
+TEST_F(MainWindowTest, ADecryptedOrPastedTextKeepsEveryCodeUnitUntilEdited) {
+  Open();
+  ASSERT_TRUE(Select(QStringLiteral("RC4"), QStringLiteral("MD5")));
+  TypePassphrase(QStringLiteral("pw"));
+  const std::u16string breaks = u"CR LF\r\nCR\rLF\nLF CR\n\rLS\u2028PS\u2029FDD0\uFDD0FDD1\uFDD1end\r";
+  std::u16string large;
+  while (large.size() < 70000) large += breaks + u" and words ";
+  const struct {
+    const char* name;
+    std::u16string text;
+  } cases[] = {
+      {"a lone CR", u"one\rtwo"},
+      {"a lone LF", u"one\ntwo"},
+      {"U+2028 and U+2029", u"one\u2028two\u2029three"},
+      {"U+FDD0 and U+FDD1", u"one\uFDD0two\uFDD1three"},
+      {"every kind, large", large},
+  };
+  Component owner;
+  Rc4& rc4 = Component::CreateOwned<Rc4>(owner);
+  Md5& md5 = Component::CreateOwned<Md5>(owner);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool decrypted : {true, false}) {
+      SCOPED_TRACE(decrypted ? "decrypted" : "pasted");
+      if (decrypted) {
+        PasteText(Q(ForeignMessage(c.text, u"pw")));
+        ClickAndWait("btnDecrypt");
+      } else {
+        PasteText(Q(c.text));
+      }
+      EXPECT_EQ(window->MemoText().view(), c.text);
+      Click("btn_Copy");
+      EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), c.text);
+      ClickAndWait("btnEncrypt");
+      EXPECT_EQ(DecryptMessage(window->MemoText().view(), u"pw", md5, rc4).view(), c.text);
+    }
+    // Edited, the text takes the codec's line breaks.
+    PasteText(Q(c.text));
+    Memo()->setFocus();
+    QTest::keyClick(Memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Memo(), Qt::Key_Y);
+    QTest::keyClick(Memo(), Qt::Key_Backspace);
+    std::u16string with_crlf;
+    for (std::size_t i = 0; i < c.text.size(); ++i) {
+      const std::size_t length = LineBreakLength(c.text, i);
+      with_crlf += length == 0 ? std::u16string(1, c.text[i]) : u"\r\n";
+      i += length > 0 ? length - 1 : 0;
+    }
+    EXPECT_EQ(window->MemoText().view(), with_crlf);
+  }
+}
+
 TEST_F(MainWindowTest, ClicksWhileBusyChangeNothingButSaySo) {
   Open();
   ASSERT_TRUE(Select(QStringLiteral("RC4"), QStringLiteral("MD5")));
@@ -747,6 +801,13 @@ TEST_F(MainWindowTest, PasteReplacesTheMemoWithTheClipboardText) {
   Click("btn_Paste");
   EXPECT_TRUE(Memo()->document()->isEmpty());
 
+  // Up to a U+0000, as the memo shows a decrypted text; the status line says so.
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(std::u16string(u"ab\r\nc\0rest", 10)));
+  Click("btn_Paste");
+  EXPECT_EQ(window->MemoText(), u"ab\r\nc");
+  EXPECT_EQ(Status(),
+            QStringLiteral("Pasted 4 characters; the text holds U+0000 after them, and the rest is not pasted"));
+
   Memo()->setPlainText(QStringLiteral("old text"));
   QImage image(4, 4, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -955,6 +1016,72 @@ TEST_F(MainWindowTest, KeepsItsSizeRulesAndAnchorsWhenResized) {
     EXPECT_EQ(Button("btn_Copy")->geometry(), QRect(right - 133, 172, 67, 29));
     EXPECT_EQ(Button("btn_Paste")->geometry(), QRect(right - 60, 172, 60, 29));
     EXPECT_EQ(Child<QProgressBar>("Progress")->geometry(), QRect(right - 129, 4, 129, 21));
+  }
+}
+
+// With a dark palette the window draws with it: backgrounds and text come
+// from the palette, and the images are their dark versions.
+TEST_F(MainWindowTest, FollowsADarkPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark;
+  const QColor window_color(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xE6, 0xE6, 0xE6);
+  for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+    dark.setColor(role, window_color);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) dark.setColor(role, text);
+  dark.setColor(QPalette::Base, base);
+  QApplication::setPalette(dark);
+  Open();
+  PasteText(QStringLiteral("meet at noon"));
+  const QImage image = window->grab().toImage();
+  const auto pixel = [this, &image](QWidget* widget, QPoint at) {
+    return image.pixelColor(widget->mapTo(window.get(), at) * image.devicePixelRatio());
+  };
+  QWidget* memo = Memo()->viewport();
+  EXPECT_EQ(pixel(memo, QPoint(memo->width() - 5, memo->height() - 5)), base);
+  QWidget* top = Child<QWidget>("pnlTop");
+  EXPECT_EQ(pixel(top, QPoint(top->width() / 2, 4)), window_color);
+  for (const char* label : {"lblCipher", "lblKeySize", "dblKeySize", "lblStatus"}) {
+    EXPECT_EQ(Child<QLabel>(label)->palette().color(QPalette::WindowText), text) << label;
+  }
+  EXPECT_EQ(Button("btnEncrypt")->icon().pixmap(QSize(24, 24)).toImage(),
+            QIcon(QStringLiteral(":/icons/dark/padlock-closed.svg")).pixmap(QSize(24, 24)).toImage());
+  window.reset();
+  QApplication::setPalette(before);
+}
+
+// At the screen's scale (CTest runs this again with QT_SCALE_FACTOR 1.5 and
+// 2) every image is drawn at the screen's pixel density, every caption fits
+// its control, and no two controls overlap.
+TEST_F(MainWindowTest, AtAnyScaleImagesAreSharpAndCaptionsFit) {
+  Open();
+  const qreal scale = window->devicePixelRatio();
+  for (const char* name : {"btnEncrypt", "btnDecrypt", "btn_Copy", "btn_Paste"}) {
+    SCOPED_TRACE(name);
+    const QPixmap pixmap = Button(name)->icon().pixmap(Button(name)->iconSize(), scale);
+    EXPECT_EQ(pixmap.size(), Button(name)->iconSize() * scale);
+  }
+  for (const char* panel : {"grpOptions", "pnlTop", "pnlBottom"}) {
+    const QList<QWidget*> controls = Child<QWidget>(panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+      if (!control->isVisible()) continue;
+      SCOPED_TRACE(control->objectName().toStdString());
+      const QFontMetrics metrics = control->fontMetrics();
+      if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->textFormat() != Qt::RichText) {
+        const QRect text = metrics.boundingRect(QString(label->text()).remove(u'&'));
+        EXPECT_LE(text.width(), label->contentsRect().width());
+        EXPECT_LE(metrics.height(), label->contentsRect().height());
+      } else if (auto* button = qobject_cast<QToolButton*>(control); button != nullptr && !button->text().isEmpty()) {
+        // The image, the text beside it, 5 pixels in from either edge.
+        EXPECT_LE(button->iconSize().width() + 4 + metrics.horizontalAdvance(button->text()) + 2 * 5, button->width());
+      } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        EXPECT_LE(list->sizeHint().width(), list->width());
+      }
+      for (QWidget* other : controls) {
+        if (other != control && other->isVisible()) {
+          EXPECT_FALSE(control->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+      }
+    }
   }
 }
 

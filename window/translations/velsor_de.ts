@@ -253,6 +253,13 @@ Die Version für die Befehlszeile ist velsor-cli.</translation>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>Dieser Text ist groß: Ein Klick setzt die Einfügemarke nicht hinein. Getippt wird an seinem Anfang, nach %1 an seinem Ende</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>%n Zeichen eingefügt; danach enthält der Text U+0000, der Rest wird nicht eingefügt</numerusform>
+            <numerusform>%n Zeichen eingefügt; danach enthält der Text U+0000, der Rest wird nicht eingefügt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

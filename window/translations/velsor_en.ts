@@ -63,4 +63,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>velsor::MemoEdit</name>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>Pasted %n character; the text holds U+0000 after it, and the rest is not pasted</numerusform>
+            <numerusform>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -253,6 +253,13 @@ La versión de línea de comandos es velsor-cli.</translation>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>Este texto es grande: un clic no coloca el cursor en él. Lo que se escribe va al principio, o al final tras %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>Se ha pegado %n carácter; después el texto contiene U+0000 y el resto no se pega</numerusform>
+            <numerusform>Se han pegado %n caracteres; después el texto contiene U+0000 y el resto no se pega</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

@@ -253,6 +253,13 @@ La version en ligne de commande est velsor-cli.</translation>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>Ce texte est volumineux&#xa0;: un clic n&apos;y place pas le curseur. La saisie le modifie à son début, ou à sa fin après %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>%n caractère collé&#xa0;; le texte contient U+0000 après lui, et la suite n&apos;est pas collée</numerusform>
+            <numerusform>%n caractères collés&#xa0;; le texte contient U+0000 après eux, et la suite n&apos;est pas collée</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

@@ -253,6 +253,13 @@ La versione a riga di comando è velsor-cli.</translation>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>Questo testo è grande: un clic non vi posiziona il cursore. Ciò che si digita va all&apos;inizio, o alla fine dopo %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>Incollato %n carattere; dopo di esso il testo contiene U+0000 e il resto non viene incollato</numerusform>
+            <numerusform>Incollati %n caratteri; dopo di essi il testo contiene U+0000 e il resto non viene incollato</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

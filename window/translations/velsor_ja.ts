@@ -245,6 +245,12 @@ The command-line companion is velsor-cli.</source>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>このテキストは大きいため、クリックしてもカーソルは置かれません。入力は先頭に、%1 の後は末尾に入ります</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>%n 文字を貼り付けました。その後に U+0000 があるため、残りは貼り付けられません</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

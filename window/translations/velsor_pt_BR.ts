@@ -253,6 +253,13 @@ A versão de linha de comando é velsor-cli.</translation>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>Este texto é grande: um clique não posiciona o cursor nele. O que for digitado vai para o início ou, após %1, para o fim</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>%n caractere colado; depois dele o texto contém U+0000, e o restante não é colado</numerusform>
+            <numerusform>%n caracteres colados; depois deles o texto contém U+0000, e o restante não é colado</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

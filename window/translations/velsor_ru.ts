@@ -261,6 +261,14 @@ The command-line companion is velsor-cli.</source>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>Этот текст большой: щелчок не ставит в него курсор. Ввод попадает в его начало, а после %1 — в конец</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>Вставлен %n символ; после него в тексте стоит U+0000, остальное не вставлено</numerusform>
+            <numerusform>Вставлено %n символа; после них в тексте стоит U+0000, остальное не вставлено</numerusform>
+            <numerusform>Вставлено %n символов; после них в тексте стоит U+0000, остальное не вставлено</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>

@@ -245,6 +245,12 @@ The command-line companion is velsor-cli.</source>
         <source>This text is large: a click does not place the caret in it. Typing edits it at its start, or at its end after %1</source>
         <translation>此文本较大：单击不会在其中放置光标。输入内容将进入开头，按 %1 后则进入末尾</translation>
     </message>
+    <message numerus="yes">
+        <source>Pasted %n characters; the text holds U+0000 after them, and the rest is not pasted</source>
+        <translation>
+            <numerusform>已粘贴 %n 个字符；其后文本含有 U+0000，其余部分未粘贴</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>velsor::PassphraseBox</name>
