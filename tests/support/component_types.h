@@ -1,9 +1,11 @@
 #pragma once
 // The library's component lists (crypto/component_list.h) as GoogleTest
-// type lists, and the block ciphers among the ciphers.
+// type lists, the block ciphers among the ciphers, and the components with
+// code paths besides the portable code.
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <type_traits>
 
 #include "crypto/component_list.h"
@@ -33,6 +35,14 @@ struct BlockCiphersOf<TypeList<T...>> {
 };
 
 template <class L>
+struct WithHardwarePathsOf;
+template <class... T>
+struct WithHardwarePathsOf<TypeList<T...>> {
+  using type = typename Concat<
+      std::conditional_t<(std::span<const CodePath>(T::kPaths).size() > 1), TypeList<T>, TypeList<>>...>::type;
+};
+
+template <class L>
 struct GTestTypes;
 template <class... T>
 struct GTestTypes<TypeList<T...>> {
@@ -40,5 +50,7 @@ struct GTestTypes<TypeList<T...>> {
 };
 
 using BlockCipherTypes = typename BlockCiphersOf<CipherTypes>::type;
+using ComponentTypes = typename Concat<CipherTypes, HashTypes>::type;
+using HardwarePathTypes = typename WithHardwarePathsOf<ComponentTypes>::type;
 
 }  // namespace velsor::test
