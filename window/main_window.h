@@ -115,6 +115,8 @@ class MainWindow : public QWidget {
   std::thread fWorker;
   SecretClipboard* fClipboard = nullptr;
   bool fCentred = false;
+  // How much taller than designed the options group is, for captions in a taller script.
+  int fOptionsGrowth = 0;
   QList<QKeySequence> fShortcutKeys;
 
   QWidget* pnlTop = nullptr;
