@@ -66,9 +66,6 @@ std::size_t DecodeGroups(const CharT* chars, std::size_t count, std::size_t& i, 
 
 ShownCharacter DescribeByte(uint8_t byte) { return {ShownCharacter::Form::kByte, byte}; }
 
-bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
 }  // namespace
 
 ShownCharacter DescribeCharacter(char32_t c) {
@@ -98,7 +95,7 @@ HexTextReader::Step HexTextReader::ReadPiece(const CharT* chars, std::size_t cou
       if (fControlPosition != 0) FailAt(DescribeCharacter(fControl), fControlPosition);
       group = (group << 4) | cls;
       if ((++digits & 3) == 0) {
-        store_le16(out + written, static_cast<uint16_t>(group));
+        StoreLe16(out + written, static_cast<uint16_t>(group));
         written += 2;
         group = 0;
       }
@@ -124,7 +121,7 @@ HexTextReader::Step HexTextReader::ReadPiece(const CharT* chars, std::size_t cou
         }
       } else {
         if (IsHighSurrogate(c) && i + 1 < count && IsLowSurrogate(chars[i + 1])) {
-          FailAt(DescribeCharacter(0x10000 + ((c - 0xD800) << 10) + (chars[i + 1] - 0xDC00)), fPosition + i + 1);
+          FailAt(DescribeCharacter(CodePointOfPair(c, chars[i + 1])), fPosition + i + 1);
         }
       }
       FailAt(DescribeCharacter(c), fPosition + i + 1);

@@ -8,6 +8,7 @@
 #include "message/hex_reader.h"
 #include "message/message_codec.h"
 #include "message/message_error.h"
+#include "message/utf8.h"
 
 namespace velsor {
 
@@ -21,7 +22,7 @@ void CheckPassphraseForEncryption(std::u16string_view passphrase) {
   const auto bad = FirstUnrepresentable(passphrase);
   if (!bad) return;
   // A lone surrogate or a C1 control character cannot be shown as itself.
-  const bool printable = bad->character >= 0xA0 && !(bad->character >= 0xD800 && bad->character <= 0xDFFF);
+  const bool printable = bad->character >= 0xA0 && !IsSurrogate(bad->character);
   MessageErrorValues values;
   values.character =
       printable ? ShownCharacter{ShownCharacter::Form::kQuoted, bad->character} : DescribeCharacter(bad->character);

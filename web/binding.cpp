@@ -24,6 +24,7 @@
 #include "message/message_error.h"
 #include "message/message_stream.h"
 #include "message/text_check.h"
+#include "message/utf8.h"
 
 namespace velsor::web {
 namespace {
@@ -72,9 +73,6 @@ std::string_view Chars(Slot slot) {
   const SecretBytes& bytes = gInput[slot];
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The characters a person counts, as the window's status line does: a
 // surrogate pair is one, and so is CR LF.

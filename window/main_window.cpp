@@ -24,10 +24,10 @@
 
 #include "message/components_catalog.h"
 #include "message/message_codec.h"
-#include "message/random_bytes.h"
 #include "message/text_check.h"
 #include "window/accessibility.h"
 #include "window/anchor_layout.h"
+#include "window/codec_run.h"
 #include "window/error_text.h"
 #include "window/large_text.h"
 #include "window/memo_edit.h"
@@ -41,19 +41,6 @@
 static void InitVelsorResources() { Q_INIT_RESOURCE(velsor); }
 
 namespace velsor {
-
-// What a run of the codec hands back to the GUI thread.
-struct RunOutcome {
-  bool decrypt = false;
-  QString cipher_name;
-  QString hash_name;
-  qsizetype characters = 0;                // of the text that was encrypted
-  std::shared_ptr<const LargeText> input;  // the memo's text, shared with the memo
-  SecretText passphrase;
-  std::string hex;           // Encrypt's result, ASCII
-  SecretText text;           // Decrypt's result
-  std::exception_ptr error;  // why the run failed, for the status line; empty on success
-};
 
 namespace {
 
@@ -137,6 +124,9 @@ MainWindow::MainWindow(const ComponentFactory& create_components, QWidget* paren
   connect(fClipboard, &SecretClipboard::Cleared, this,
           [this] { ShowStatus(tr("Took the copied text off the clipboard")); });
   create_components(fComponents);
+  fRun = std::make_unique<CodecRun>(
+      this, [this](const std::shared_ptr<CodecOutcome>& outcome) { FinishRun(outcome); },
+      [this](Component* sender, int32_t value) { ShowProgress(sender, value); });
   FormCreate();
 
   // Either list's selection sets the key size label.
@@ -153,7 +143,7 @@ MainWindow::MainWindow(const ComponentFactory& create_components, QWidget* paren
 
 MainWindow::~MainWindow() {
   // A run still going uses the components: it ends before they go.
-  if (fWorker.joinable()) fWorker.join();
+  fRun->Wait();
   // The components go before the lists that name them: no list may report a
   // change on its way out.
   cbxCipher->disconnect(this);
@@ -510,14 +500,6 @@ void MainWindow::btnDecryptClick() {
   DecryptMemo(Memo1->Snapshot(), TypedPassphrase(), *hash, *cipher);
 }
 
-void MainWindow::AttachProgress(Cipher& cipher) {
-  // Called on the worker thread: the value reaches the bar through the event loop.
-  cipher.SetOnProgressEvent([this](Component* sender, int32_t value) {
-    QMetaObject::invokeMethod(
-        this, [this, sender, value] { ShowProgress(sender, value); }, Qt::QueuedConnection);
-  });
-}
-
 void MainWindow::EncryptMemo(std::shared_ptr<const LargeText> memo, SecretText passphrase, Hash& hash, Cipher& cipher) {
   StartRun(false, std::move(memo), std::move(passphrase), hash, cipher);
 }
@@ -530,41 +512,19 @@ void MainWindow::StartRun(bool decrypt, std::shared_ptr<const LargeText> memo, S
                           Cipher& cipher) {
   Working = true;
   Memo1->setReadOnly(true);  // the memo is replaced by the result
-  AttachProgress(cipher);
   ShowStatus(decrypt ? tr("Decrypting...") : tr("Encrypting..."));
-  auto outcome = std::make_shared<RunOutcome>();
-  outcome->decrypt = decrypt;
-  outcome->cipher_name = cbxCipher->currentText();
-  outcome->hash_name = cbxHash->currentText();
-  outcome->input = std::move(memo);
-  outcome->passphrase = std::move(passphrase);
-  if (fWorker.joinable()) fWorker.join();
-  fWorker = std::thread([this, outcome, &hash, &cipher] {
-    RunOutcome& run = *outcome;
-    // Every failure has its words on the status line; the memo keeps its text.
-    try {
-      const LargeText& input = *run.input;
-      if (run.decrypt) {
-        run.text = input.IsAscii() ? DecryptMessage(input.Ascii(), run.passphrase.view(), hash, cipher)
-                                   : DecryptMessage(input.Wide(), run.passphrase.view(), hash, cipher);
-      } else {
-        const SecretText widened = input.IsAscii() ? input.CodecText() : SecretText();
-        const std::u16string_view text = input.IsAscii() ? widened.view() : input.Wide();
-        run.characters = CountCharacters(text);
-        run.hex = EncryptMessageToHex(text, run.passphrase.view(), hash, cipher, SystemRandomBytes);
-      }
-    } catch (const std::exception&) {
-      run.error = std::current_exception();  // put in words on the GUI thread
-    }
-    run.input.reset();  // the memo's own text wipes itself when the memo lets it go
-    run.passphrase.Wipe();
-    QMetaObject::invokeMethod(
-        this, [this, outcome] { FinishRun(outcome); }, Qt::QueuedConnection);
-  });
+  CodecRequest request;
+  request.decrypt = decrypt;
+  request.input = std::move(memo);
+  request.passphrase = std::move(passphrase);
+  request.hash = &hash;
+  request.cipher = &cipher;
+  request.cipher_name = cbxCipher->currentText();
+  request.hash_name = cbxHash->currentText();
+  fRun->Start(std::move(request));
 }
 
-void MainWindow::FinishRun(const std::shared_ptr<RunOutcome>& outcome) {
-  if (fWorker.joinable()) fWorker.join();
+void MainWindow::FinishRun(const std::shared_ptr<CodecOutcome>& outcome) {
   Memo1->setReadOnly(false);
   if (outcome->error) {
     ShowStatus(ErrorText::Of(outcome->error, outcome->decrypt));

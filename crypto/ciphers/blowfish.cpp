@@ -40,21 +40,21 @@ void Blowfish::ScheduleKey(const void* Key, uint32_t Size) {
   uint8_t block[8] = {};
   auto next_pair = [&](uint32_t& left, uint32_t& right) {
     EncryptECB(block, block);
-    left = load_be32(block);
-    right = load_be32(block + 4);
+    left = LoadBe32(block);
+    right = LoadBe32(block + 4);
   };
   for (std::size_t i = 0; i < fPBox.size(); i += 2) next_pair(fPBox[i], fPBox[i + 1]);
   for (auto& box : fSBox) {
     for (std::size_t i = 0; i < box.size(); i += 2) next_pair(box[i], box[i + 1]);
   }
-  secure_wipe(block, sizeof(block));
+  SecureWipe(block, sizeof(block));
 }
 
 void Blowfish::EncryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t left = load_be32(in);
-  uint32_t right = load_be32(in + 4);
+  uint32_t left = LoadBe32(in);
+  uint32_t right = LoadBe32(in + 4);
   for (std::size_t i = 0; i < 16; i += 2) {
     left ^= fPBox[i];
     right ^= F(left);
@@ -64,8 +64,8 @@ void Blowfish::EncryptECB(const void* Indata, void* Outdata) {
   left ^= fPBox[16];
   right ^= fPBox[17];
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_be32(out, right);
-  store_be32(out + 4, left);
+  StoreBe32(out, right);
+  StoreBe32(out + 4, left);
 }
 
 void Blowfish::DecryptECB(const void* Indata, void* Outdata) {
@@ -80,8 +80,8 @@ void Blowfish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   uint32_t left[N];
   uint32_t right[N];
   for (std::size_t j = 0; j < N; ++j) {
-    left[j] = load_be32(in + 8 * j);
-    right[j] = load_be32(in + 8 * j + 4);
+    left[j] = LoadBe32(in + 8 * j);
+    right[j] = LoadBe32(in + 8 * j + 4);
   }
   for (std::size_t i = 17; i > 1; i -= 2) {
     for (std::size_t j = 0; j < N; ++j) {
@@ -91,8 +91,8 @@ void Blowfish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
     for (std::size_t j = 0; j < N; ++j) left[j] ^= F(right[j]);
   }
   for (std::size_t j = 0; j < N; ++j) {
-    store_be32(out + 8 * j, right[j] ^ fPBox[0]);
-    store_be32(out + 8 * j + 4, left[j] ^ fPBox[1]);
+    StoreBe32(out + 8 * j, right[j] ^ fPBox[0]);
+    StoreBe32(out + 8 * j + 4, left[j] ^ fPBox[1]);
   }
 }
 

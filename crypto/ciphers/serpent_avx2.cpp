@@ -150,7 +150,7 @@ VELSOR_TARGET_AVX2 void DecryptCbc(const uint32_t* keys, const uint8_t* in, uint
     const __m128i last = Load128(in + 16 * (n - 1));
     DecryptCbcEight(keys, group, group, chain);
     std::memcpy(out + 16 * done, group, 16 * rest);
-    secure_wipe(group, sizeof group);
+    SecureWipe(group, sizeof group);
     chain = last;
   }
   Store128(cv, chain);

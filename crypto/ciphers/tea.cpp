@@ -22,7 +22,7 @@ inline uint32_t Step(uint32_t v, uint32_t sum, uint32_t ka, uint32_t kb) {
 void Tea::ScheduleKey(const void* Key, uint32_t Size) {
   SecretArray<uint8_t, 16> key;
   std::memcpy(key.data(), Key, Size / 8);
-  for (std::size_t i = 0; i < 4; ++i) KeyData[i] = load_be32(&key[4 * i]);
+  for (std::size_t i = 0; i < 4; ++i) KeyData[i] = LoadBe32(&key[4 * i]);
 }
 
 void Tea::Burn() {
@@ -33,8 +33,8 @@ void Tea::Burn() {
 void Tea::EncryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x = load_be32(in);
-  uint32_t y = load_be32(in + 4);
+  uint32_t x = LoadBe32(in);
+  uint32_t y = LoadBe32(in + 4);
   uint32_t sum = 0;
   for (int i = 0; i < kCycles; ++i) {
     sum += kDelta;
@@ -42,15 +42,15 @@ void Tea::EncryptECB(const void* Indata, void* Outdata) {
     y += Step(x, sum, KeyData[2], KeyData[3]);
   }
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_be32(out, x);
-  store_be32(out + 4, y);
+  StoreBe32(out, x);
+  StoreBe32(out + 4, y);
 }
 
 void Tea::DecryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x = load_be32(in);
-  uint32_t y = load_be32(in + 4);
+  uint32_t x = LoadBe32(in);
+  uint32_t y = LoadBe32(in + 4);
   uint32_t sum = kDelta * static_cast<uint32_t>(kCycles);  // wraps mod 2^32
   for (int i = 0; i < kCycles; ++i) {
     y -= Step(x, sum, KeyData[2], KeyData[3]);
@@ -58,8 +58,8 @@ void Tea::DecryptECB(const void* Indata, void* Outdata) {
     sum -= kDelta;
   }
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_be32(out, x);
-  store_be32(out + 4, y);
+  StoreBe32(out, x);
+  StoreBe32(out + 4, y);
 }
 
 bool Tea::SelfTest() {

@@ -150,8 +150,8 @@ void Twofish::ScheduleKey(const void* Key, uint32_t Size) {
   SecretArray<uint32_t, 4> odd;   // Mo
   SecretArray<uint32_t, 4> s;     // S(k-1) .. S(0): the S-vector in the order g uses it
   for (unsigned i = 0; i < k; ++i) {
-    even[i] = load_le32(key.data() + 8 * i);
-    odd[i] = load_le32(key.data() + 8 * i + 4);
+    even[i] = LoadLe32(key.data() + 8 * i);
+    odd[i] = LoadLe32(key.data() + 8 * i + 4);
     s[k - 1 - i] = RsWord(key.data() + 8 * i);
   }
 
@@ -178,10 +178,10 @@ inline uint32_t Twofish::G(uint32_t x) const {
 void Twofish::EncryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x0 = load_le32(in) ^ fSubkeys[0];
-  uint32_t x1 = load_le32(in + 4) ^ fSubkeys[1];
-  uint32_t x2 = load_le32(in + 8) ^ fSubkeys[2];
-  uint32_t x3 = load_le32(in + 12) ^ fSubkeys[3];
+  uint32_t x0 = LoadLe32(in) ^ fSubkeys[0];
+  uint32_t x1 = LoadLe32(in + 4) ^ fSubkeys[1];
+  uint32_t x2 = LoadLe32(in + 8) ^ fSubkeys[2];
+  uint32_t x3 = LoadLe32(in + 12) ^ fSubkeys[3];
   for (unsigned r = 0; r < 16; r += 2) {
     const uint32_t* k = fSubkeys.data() + 8 + 2 * r;
     uint32_t t0 = G(x0);
@@ -195,10 +195,10 @@ void Twofish::EncryptECB(const void* Indata, void* Outdata) {
   }
   // The last swap is undone: the output starts with the words changed last.
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_le32(out, x2 ^ fSubkeys[4]);
-  store_le32(out + 4, x3 ^ fSubkeys[5]);
-  store_le32(out + 8, x0 ^ fSubkeys[6]);
-  store_le32(out + 12, x1 ^ fSubkeys[7]);
+  StoreLe32(out, x2 ^ fSubkeys[4]);
+  StoreLe32(out + 4, x3 ^ fSubkeys[5]);
+  StoreLe32(out + 8, x0 ^ fSubkeys[6]);
+  StoreLe32(out + 12, x1 ^ fSubkeys[7]);
 }
 
 void Twofish::DecryptECB(const void* Indata, void* Outdata) {
@@ -213,10 +213,10 @@ void Twofish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   uint32_t x0[N], x1[N], x2[N], x3[N];
   for (std::size_t j = 0; j < N; ++j) {
     const uint8_t* b = in + 16 * j;
-    x2[j] = load_le32(b) ^ fSubkeys[4];
-    x3[j] = load_le32(b + 4) ^ fSubkeys[5];
-    x0[j] = load_le32(b + 8) ^ fSubkeys[6];
-    x1[j] = load_le32(b + 12) ^ fSubkeys[7];
+    x2[j] = LoadLe32(b) ^ fSubkeys[4];
+    x3[j] = LoadLe32(b + 4) ^ fSubkeys[5];
+    x0[j] = LoadLe32(b + 8) ^ fSubkeys[6];
+    x1[j] = LoadLe32(b + 12) ^ fSubkeys[7];
   }
   for (unsigned r = 16; r > 0; r -= 2) {
     const uint32_t* k = fSubkeys.data() + 8 + 2 * (r - 2);
@@ -235,10 +235,10 @@ void Twofish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   }
   for (std::size_t j = 0; j < N; ++j) {
     uint8_t* b = out + 16 * j;
-    store_le32(b, x0[j] ^ fSubkeys[0]);
-    store_le32(b + 4, x1[j] ^ fSubkeys[1]);
-    store_le32(b + 8, x2[j] ^ fSubkeys[2]);
-    store_le32(b + 12, x3[j] ^ fSubkeys[3]);
+    StoreLe32(b, x0[j] ^ fSubkeys[0]);
+    StoreLe32(b + 4, x1[j] ^ fSubkeys[1]);
+    StoreLe32(b + 8, x2[j] ^ fSubkeys[2]);
+    StoreLe32(b + 12, x3[j] ^ fSubkeys[3]);
   }
 }
 

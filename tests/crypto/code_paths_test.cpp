@@ -87,7 +87,7 @@ void Start(T& component) {
 
 template <class T>
 class EveryComponentsPaths : public ::testing::Test {};
-TYPED_TEST_SUITE(EveryComponentsPaths, test::GTestTypes<test::ComponentTypes>::type);
+TYPED_TEST_SUITE(EveryComponentsPaths, test::GTestTypes<test::AllComponentTypes>::type);
 
 // Each path that this machine runs is the one chosen with the features above
 // it off, is reported before, during and after a key or a message, and passes

@@ -1,7 +1,7 @@
 #pragma once
 // The library's component lists (crypto/component_list.h) as GoogleTest
-// type lists, the block ciphers among the ciphers, and the components with
-// code paths besides the portable code.
+// type lists, the block ciphers among the ciphers, all 23 in one list, and
+// the components with code paths besides the portable code.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ struct GTestTypes<TypeList<T...>> {
 };
 
 using BlockCipherTypes = typename BlockCiphersOf<CipherTypes>::type;
-using ComponentTypes = typename Concat<CipherTypes, HashTypes>::type;
-using HardwarePathTypes = typename WithHardwarePathsOf<ComponentTypes>::type;
+using AllComponentTypes = typename Concat<CipherTypes, HashTypes>::type;
+using HardwarePathTypes = typename WithHardwarePathsOf<AllComponentTypes>::type;
 
 }  // namespace velsor::test

@@ -42,17 +42,21 @@ inline std::string DigestHex(Hash& hash, const std::string& message) {
   return best;
 }
 
-struct DigestCase {
+// A message and its digests under two hashes of one family.
+struct TwoDigests {
   std::string name;
   std::string message;
-  std::string digest;  // hex
+  std::string first;  // hex
+  std::string second;
 };
 
-// Each message's digest through Init, one Update and Final, on every path.
-inline void ExpectDigests(Hash& hash, const std::vector<DigestCase>& cases) {
+// Each message through first and second, against the case's two digests, on
+// every path of each.
+inline void ExpectTwoDigests(Hash& first, Hash& second, const std::vector<TwoDigests>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DigestHex(hash, c.message), c.digest);
+    EXPECT_EQ(DigestHex(first, c.message), c.first);
+    EXPECT_EQ(DigestHex(second, c.message), c.second);
   }
 }
 

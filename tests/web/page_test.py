@@ -341,6 +341,9 @@ class Clipboard(unittest.TestCase):
         self.assertEqual(status(), "Copied the text; it leaves the clipboard in 30 seconds")
         pasted = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
         self.assertEqual(pasted, "copy this")
+        # Copied over, so the page's clearing 30 s later leaves the clipboard and
+        # the status line alone while the next tests run.
+        driver.execute_async_script("navigator.clipboard.writeText('later tests').then(arguments[0])")
 
     def test_a_copied_plaintext_leaves_the_clipboard_unless_something_else_was_copied(self):
         read_clipboard = "navigator.clipboard.readText().then(arguments[0])"
