@@ -47,15 +47,24 @@ constexpr const char* kDigestHelp =
     "standard input when no FILE is given or FILE is '-'.\n";
 
 constexpr const char* kListHelp =
-    "velsor-cli list\n"
+    "velsor-cli list [--verbose]\n"
     "\n"
     "Lists the ciphers and hashes with their ids, key, block and digest sizes,\n"
-    "and the aliases each accepts.\n";
+    "and the aliases each accepts.\n"
+    "  -v, --verbose            also the code path each one runs (aesni-vaes,\n"
+    "                           avx2, portable, ...), the width of the text\n"
+    "                           conversions, the processor features in use and\n"
+    "                           those that VELSOR_CPU_DISABLE turns off\n";
 
 constexpr const char* kSelfTestHelp =
     "velsor-cli selftest\n"
     "\n"
-    "Runs every component's known-answer test; exit status 1 if any fails.\n";
+    "Runs every component's known-answer test on each code path this processor\n"
+    "runs, the one in use first; exit status 1 if any fails.\n"
+    "\n"
+    "VELSOR_CPU_DISABLE=vaes,avx2 (names: sse2, aesni, vaes, sha-ni, avx2, bmi2,\n"
+    "avx512, or all) keeps velsor-cli off those processor features; so does\n"
+    "VELSOR_PORTABLE_CRYPTO=1 for all of them.\n";
 
 constexpr const char* kHelpHelp =
     "velsor-cli help [COMMAND]\n"
@@ -113,7 +122,7 @@ const char* const kUsage =
     "  velsor-cli decrypt -c CIPHER -H HASH [--utf16] [--passphrase-fd N | --passphrase-file FILE]\n"
     "                     [--output FILE]\n"
     "  velsor-cli digest -H HASH [FILE...]\n"
-    "  velsor-cli list\n"
+    "  velsor-cli list [--verbose]\n"
     "  velsor-cli selftest\n"
     "  velsor-cli help [COMMAND]\n"
     "  velsor-cli --help | --version\n"
@@ -223,6 +232,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
       SetOnce(parsed.passphrase.file, value(), option);
     } else if (takes_cipher && (option == "-o" || option == "--output")) {
       SetOnce(parsed.output, value(), option);
+    } else if (parsed.command == Command::kList && (option == "-v" || option == "--verbose") && !inline_value) {
+      parsed.verbose = true;
     } else if (takes_cipher && option == "--passphrase-fd") {
       SetOnce(parsed.passphrase.fd, DescriptorNumber(value()), option);
     } else {

@@ -21,6 +21,7 @@ struct Arguments {
   std::optional<std::string> output;  // encrypt, decrypt: --output FILE
   std::vector<std::string> files;     // digest: the files to hash ("-" is standard input)
   std::optional<Command> help_topic;  // help COMMAND
+  bool verbose = false;               // list: --verbose, the code paths too
 };
 
 // Raises a usage error (exit status 2) for anything it does not understand,

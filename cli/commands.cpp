@@ -24,6 +24,7 @@
 #include "message/message_codec.h"
 #include "message/message_stream.h"
 #include "message/random_bytes.h"
+#include "message/simd_level.h"
 #include "message/text_check.h"
 
 namespace velsor::cli {
@@ -196,44 +197,71 @@ void Digest(Hash& hash, const std::vector<std::string>& files, std::istream& in,
   if (unreadable > 0) throw Failure(std::to_string(unreadable) + " of the files could not be read");
 }
 
-void List(const Component& owner, std::ostream& out) {
+// With --verbose, a column with the code path each component runs (the one
+// its key set-up or Init chooses now), and what chooses it.
+void List(const Component& owner, bool verbose, std::ostream& out) {
   std::ostringstream s;
+  auto path = [&](std::string_view name) -> std::ostream& {
+    if (verbose) s << std::setw(12) << name;
+    return s;
+  };
   s << "Ciphers:\n"
     << std::left << "  " << std::setw(5) << "id" << std::setw(28) << "name" << std::setw(14) << "max key bits"
-    << std::setw(12) << "block bits"
-    << "aliases\n";
+    << std::setw(12) << "block bits";
+  path("path") << "aliases\n";
   for (const Cipher* c : ListCiphers(owner)) {
     const auto* block = dynamic_cast<const BlockCipher*>(c);
     s << "  " << std::setw(5) << c->Id() << std::setw(28) << Narrow(c->Algorithm()) << std::setw(14) << c->MaxKeySize()
-      << std::setw(12) << (block ? std::to_string(block->BlockSize()) : std::string("stream"))
-      << AliasesOf(c->Algorithm()) << '\n';
+      << std::setw(12) << (block ? std::to_string(block->BlockSize()) : std::string("stream"));
+    path(c->Path()) << AliasesOf(c->Algorithm()) << '\n';
   }
   s << "Hashes:\n"
-    << "  " << std::setw(5) << "id" << std::setw(28) << "name" << std::setw(14) << "digest bits"
-    << "aliases\n";
+    << "  " << std::setw(5) << "id" << std::setw(28) << "name" << std::setw(14) << "digest bits";
+  path("path") << "aliases\n";
   for (const Hash* h : ListHashes(owner)) {
-    s << "  " << std::setw(5) << h->Id() << std::setw(28) << Narrow(h->Algorithm()) << std::setw(14) << h->HashSize()
-      << AliasesOf(h->Algorithm()) << '\n';
+    s << "  " << std::setw(5) << h->Id() << std::setw(28) << Narrow(h->Algorithm()) << std::setw(14) << h->HashSize();
+    path(h->Path()) << AliasesOf(h->Algorithm()) << '\n';
   }
   s << "The key is the hash's digest, cut to the cipher's largest key: its size is the\n"
        "smaller of the two (Rijndael with SHA256: 256 bits; with MD5: 128 bits), whatever\n"
        "name selects the cipher. AES-128, AES-192 and AES-256 are accepted only with a\n"
        "hash that gives that size.\n";
+  if (verbose) {
+    const std::string offered = ProcessorCpu().Names(" ");
+    const std::string off = ProcessorCpu().Without(DetectedCpu()).Names(" ");
+    s << "Text conversions: " << TextConversionPath() << '\n'
+      << "Processor features: " << (offered.empty() ? "none that Velsor uses" : offered) << '\n'
+      << "Turned off by VELSOR_CPU_DISABLE or VELSOR_PORTABLE_CRYPTO: " << (off.empty() ? "none" : off) << '\n';
+  }
   // Rows without aliases end in the column's padding: drop it.
   std::string table = s.str();
   for (std::size_t at = table.find(" \n"); at != std::string::npos; at = table.find(" \n")) table.erase(at, 1);
   out << table;
 }
 
+// Each component's known answers on every code path this processor runs, the
+// one in use first: "Rijndael  ok  aesni-vaes, aesni, portable", or
+// "FAILED on aesni" with the paths that passed.
 void SelfTest(const Component& owner, std::ostream& out) {
   std::ostringstream s;
   bool all = true;
-  auto report = [&](const std::u16string& name, bool ok) {
-    s << std::left << std::setw(28) << Narrow(name) << (ok ? "ok" : "FAILED") << '\n';
-    all = all && ok;
+  auto report = [&](const std::u16string& name, const auto& component) {
+    std::string passed;
+    std::string failed;
+    ForEachRunnablePath(component.Paths(), [&](const CodePath& path) {
+      std::string& list = component.RunSelfTest() ? passed : failed;
+      list += (list.empty() ? "" : ", ") + std::string(path.name);
+    });
+    s << std::left << std::setw(28) << Narrow(name);
+    if (failed.empty()) {
+      s << "ok  " << passed << '\n';
+    } else {
+      s << "FAILED on " << failed << (passed.empty() ? "" : "; ok on " + passed) << '\n';
+      all = false;
+    }
   };
-  for (const Cipher* c : ListCiphers(owner)) report(c->Algorithm(), c->RunSelfTest());
-  for (const Hash* h : ListHashes(owner)) report(h->Algorithm(), h->RunSelfTest());
+  for (const Cipher* c : ListCiphers(owner)) report(c->Algorithm(), *c);
+  for (const Hash* h : ListHashes(owner)) report(h->Algorithm(), *h);
   out << s.str();
   if (!all) throw Failure("a self-test failed");
 }
@@ -246,7 +274,7 @@ void RunCommand(const Arguments& a, std::istream& in, std::ostream& out) {
   switch (a.command) {
     case Command::kHelp: out << (a.help_topic ? CommandHelp(*a.help_topic) : kUsage); return;
     case Command::kVersion: out << "velsor-cli " << VELSOR_VERSION << '\n'; return;
-    case Command::kList: return List(owner, out);
+    case Command::kList: return List(owner, a.verbose, out);
     case Command::kSelfTest: return SelfTest(owner, out);
     case Command::kDigest: return Digest(FindHash(ListHashes(owner), a.hash), a.files, in, out);
     case Command::kEncrypt:

@@ -8,6 +8,7 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/descriptor_input.h"
+#include "crypto/cpu_features.h"
 #include "message/process_guard.h"
 #if defined(_WIN32)
 #include "cli/windows_streams.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
 #endif
   try {
     const Arguments arguments = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    for (const std::string& name : velsor::DisabledByEnvironment().unknown) {
+      std::cerr << "velsor-cli: VELSOR_CPU_DISABLE: '" << name << "' is no processor feature (the names are "
+                << velsor::CpuFeatures::All().Names(", ") << ", and all)\n";
+    }
     // Standard input through its descriptor, so a closed or unreadable one is
     // reported with its reason rather than read as an empty message.
     DescriptorInput input_buffer(0, "standard input");

@@ -23,6 +23,7 @@ void Cipher::Init(const void* Key, uint32_t Size, const void* InitVector) {
     throw CipherError(kInvalidKeySize);
   }
   fInitialized = true;
+  fPath = static_cast<uint8_t>(ChoosePath(Paths()));
   try {
     ScheduleKey(Key, Size);
   } catch (...) {
@@ -31,7 +32,10 @@ void Cipher::Init(const void* Key, uint32_t Size, const void* InitVector) {
   }
 }
 
-void Cipher::Burn() { fInitialized = false; }
+void Cipher::Burn() {
+  fInitialized = false;
+  fPath = 0;
+}
 
 void Cipher::InitFromDigest(const HashClass& hash_type, const std::function<void(Hash&)>& feed) {
   if (fInitialized) Burn();

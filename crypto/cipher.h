@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "crypto/bytes.h"
 #include "crypto/component.h"
 #include "crypto/hash.h"
 #include "crypto/stream.h"
@@ -45,9 +46,18 @@ class Cipher : public Component {
   // The class's SelfTest, reached through an instance.
   virtual bool RunSelfTest() const = 0;
 
+  // Every code path of the cipher, best first (code_paths.h); key set-up
+  // chooses one. A cipher without hardware paths has the portable code alone.
+  static constexpr std::span<const CodePath> kPaths = kPortableOnly;
+  virtual std::span<const CodePath> Paths() const { return kPaths; }
+  // The path this instance runs: the one chosen at key set-up; without a key,
+  // the one key set-up would choose now.
+  std::string_view Path() const { return PathName(Paths(), fInitialized, fPath); }
+
   // Burns a key still in place, checks Size (bits: a multiple of 4 between
-  // MinKeySize and MaxKeySize), marks the component initialised and calls
-  // ScheduleKey. A refused size leaves the component uninitialised.
+  // MinKeySize and MaxKeySize), marks the component initialised, chooses the
+  // code path and calls ScheduleKey. A refused size leaves the component
+  // uninitialised.
   virtual void Init(const void* Key, uint32_t Size, const void* InitVector);
   // Every concrete cipher wipes its key schedule, then calls the base, which
   // clears fInitialized.
@@ -92,6 +102,7 @@ class Cipher : public Component {
   virtual void ScheduleKey(const void* Key, uint32_t Size) = 0;
 
   bool fInitialized = false;
+  SecretValue<uint8_t> fPath;  // the index in Paths() of the path the key runs
 
  private:
   void InitFromDigest(const HashClass& hash_type, const std::function<void(Hash&)>& feed);

@@ -1,10 +1,14 @@
 #pragma once
 // The component: an owner destroys what it owns, and every concrete cipher or
-// hash states its identity once, in one descriptor that all its accessors read.
+// hash states its identity once, in one descriptor that all its accessors read,
+// and its code paths once, in one table (code_paths.h).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "crypto/code_paths.h"
 
 namespace velsor {
 
@@ -32,7 +36,8 @@ class Component {
 };
 
 // The accessors every concrete component shares, class-level and instance,
-// read from Derived's one descriptor kIdentity and its static SelfTest.
+// read from Derived's one descriptor kIdentity, its static SelfTest and its
+// table of code paths kPaths (the portable code alone unless it states more).
 template <class Derived, class Base>
 class ComponentMetadata : public Base {
  public:
@@ -43,6 +48,10 @@ class ComponentMetadata : public Base {
   int32_t Id() const override { return GetId(); }
   std::u16string Algorithm() const override { return GetAlgorithm(); }
   bool RunSelfTest() const override { return Derived::SelfTest(); }
+  std::span<const CodePath> Paths() const override {
+    static_assert(WellOrdered(Derived::kPaths), "every path of kPaths can be chosen, the portable code last");
+    return Derived::kPaths;
+  }
 };
 
 }  // namespace velsor

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "crypto/bytes.h"
 #include "crypto/component.h"
 #include "crypto/stream.h"
 
@@ -42,6 +43,14 @@ class Hash : public Component {
   // The class's SelfTest, reached through an instance.
   virtual bool RunSelfTest() const = 0;
 
+  // Every code path of the hash, best first (code_paths.h); Init chooses
+  // one. A hash without hardware paths has the portable code alone.
+  static constexpr std::span<const CodePath> kPaths = kPortableOnly;
+  virtual std::span<const CodePath> Paths() const { return kPaths; }
+  // The path this instance runs: the one Init chose for the message under
+  // way; between messages, the one Init would choose now.
+  std::string_view Path() const { return PathName(Paths(), fInitialized, fPath); }
+
   virtual void Init() = 0;
   // Writes HashSize / 8 bytes, then burns.
   virtual void Final(void* Digest) = 0;
@@ -57,6 +66,7 @@ class Hash : public Component {
 
  protected:
   bool fInitialized = false;
+  SecretValue<uint8_t> fPath;  // the index in Paths() of the path the message runs
 };
 
 // The identity of a concrete hash, written once:

@@ -48,9 +48,40 @@ struct CipherKnownAnswer {
   std::string cipher;
 };
 
+// CBC over 33 blocks through Encrypt and Decrypt, where the faster code paths
+// take several blocks at a time, against the same chain built block by block
+// with EncryptECB, which the known answers check: the multi-block code agrees
+// with the single-block code on the path the key runs.
+template <class C>
+bool CbcAgreesWithEcb(C& cipher, const std::vector<uint8_t>& key, uint32_t bits) {
+  constexpr std::size_t B = C::kBlockBytes;
+  constexpr std::size_t kBytes = 33 * B;
+  std::vector<uint8_t> iv(B);
+  std::vector<uint8_t> plain(kBytes);
+  for (std::size_t i = 0; i < B; ++i) iv[i] = static_cast<uint8_t>(0xA5 ^ i);
+  for (std::size_t i = 0; i < kBytes; ++i) plain[i] = static_cast<uint8_t>(i * 7 + 1);
+  cipher.Init(key.data(), bits, iv.data());
+  std::vector<uint8_t> chained(kBytes);
+  const uint8_t* previous = iv.data();
+  for (std::size_t at = 0; at < kBytes; at += B) {
+    uint8_t block[B];
+    for (std::size_t i = 0; i < B; ++i) block[i] = static_cast<uint8_t>(plain[at + i] ^ previous[i]);
+    cipher.EncryptECB(block, chained.data() + at);
+    previous = chained.data() + at;
+  }
+  std::vector<uint8_t> buffer(kBytes);
+  cipher.Encrypt(plain.data(), buffer.data(), static_cast<uint32_t>(kBytes));
+  bool ok = buffer == chained;
+  cipher.Reset();
+  cipher.Decrypt(buffer.data(), buffer.data(), static_cast<uint32_t>(kBytes));
+  ok = ok && buffer == plain;
+  cipher.Burn();
+  return ok;
+}
+
 // For each known answer on one instance of C: Init with a null IV, EncryptECB
 // into a buffer and compare, DecryptECB the buffer in place, Burn, compare
-// with the plaintext.
+// with the plaintext. Then CBC against the chained blocks with the first key.
 template <class C>
 bool BlockCipherKnownAnswers(const std::vector<CipherKnownAnswer>& cases) {
   constexpr std::size_t B = C::kBlockBytes;
@@ -68,6 +99,9 @@ bool BlockCipherKnownAnswers(const std::vector<CipherKnownAnswer>& cases) {
     cipher.DecryptECB(buffer, buffer);
     cipher.Burn();
     ok = ok && std::memcmp(buffer, plain.data(), B) == 0;
+  }
+  if (!cases.empty()) {
+    ok = ok && CbcAgreesWithEcb(cipher, HexBytes(cases[0].key), static_cast<uint32_t>(4 * cases[0].key.size()));
   }
   return ok;
 }

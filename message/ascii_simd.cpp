@@ -78,7 +78,7 @@ std::size_t WidenSse2(const uint8_t* in, std::size_t count, uint8_t stop, uint8_
   return i;
 }
 
-VELSOR_AVX2 std::size_t WidenAvx2(const uint8_t* in, std::size_t count, uint8_t stop, uint8_t* out) {
+VELSOR_TARGET_AVX2 std::size_t WidenAvx2(const uint8_t* in, std::size_t count, uint8_t stop, uint8_t* out) {
   const __m256i stops = _mm256_set1_epi8(static_cast<char>(stop));
   std::size_t i = 0;
   for (; count - i >= 32; i += 32) {
@@ -104,7 +104,7 @@ inline __m128i PlainUnits(__m128i x, __m128i stops) {
   return _mm_andnot_si128(_mm_cmpeq_epi16(x, stops), ascii);
 }
 
-VELSOR_AVX2 inline __m256i PlainUnits(__m256i x, __m256i stops) {
+VELSOR_TARGET_AVX2 inline __m256i PlainUnits(__m256i x, __m256i stops) {
   const __m256i ascii =
       _mm256_cmpeq_epi16(_mm256_and_si256(x, _mm256_set1_epi16(static_cast<short>(0xFF80))), _mm256_setzero_si256());
   return _mm256_andnot_si256(_mm256_cmpeq_epi16(x, stops), ascii);
@@ -127,7 +127,7 @@ std::size_t NarrowSse2(const uint8_t* in, std::size_t units, uint16_t stop, char
   return i;
 }
 
-VELSOR_AVX2 std::size_t NarrowAvx2(const uint8_t* in, std::size_t units, uint16_t stop, char* out) {
+VELSOR_TARGET_AVX2 std::size_t NarrowAvx2(const uint8_t* in, std::size_t units, uint16_t stop, char* out) {
   const __m256i stops = _mm256_set1_epi16(static_cast<short>(stop));
   std::size_t i = 0;
   for (; units - i >= 32; i += 32) {
@@ -160,7 +160,7 @@ inline __m128i TextUnits(__m128i x) {
   return _mm_and_si128(ascii, _mm_or_si128(printable, breaks));
 }
 
-VELSOR_AVX2 inline __m256i TextUnits(__m256i x) {
+VELSOR_TARGET_AVX2 inline __m256i TextUnits(__m256i x) {
   const __m256i ascii =
       _mm256_cmpeq_epi16(_mm256_and_si256(x, _mm256_set1_epi16(static_cast<short>(0xFF80))), _mm256_setzero_si256());
   const __m256i printable = _mm256_andnot_si256(_mm256_cmpeq_epi16(x, _mm256_set1_epi16(0x7F)),
@@ -181,7 +181,7 @@ std::size_t TextRunSse2(const uint8_t* in, std::size_t units, std::size_t i) {
   return i;
 }
 
-VELSOR_AVX2 std::size_t TextRunAvx2(const uint8_t* in, std::size_t units) {
+VELSOR_TARGET_AVX2 std::size_t TextRunAvx2(const uint8_t* in, std::size_t units) {
   std::size_t i = 0;
   for (; units - i >= 32; i += 32) {
     const __m256i a = TextUnits(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 2 * i)));

@@ -41,7 +41,7 @@ inline __m128i DigitChars(__m128i n) {
   return _mm_add_epi8(_mm_add_epi8(n, _mm_set1_epi8('0')), letters);
 }
 
-VELSOR_AVX2 inline __m256i DigitChars(__m256i n) {
+VELSOR_TARGET_AVX2 inline __m256i DigitChars(__m256i n) {
   const __m256i letters = _mm256_and_si256(_mm256_cmpgt_epi8(n, _mm256_set1_epi8(9)), _mm256_set1_epi8('A' - '0' - 10));
   return _mm256_add_epi8(_mm256_add_epi8(n, _mm256_set1_epi8('0')), letters);
 }
@@ -52,10 +52,10 @@ inline void StoreDigits(char16_t* out, __m128i digits) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(digits, _mm_setzero_si128()));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(digits, _mm_setzero_si128()));
 }
-VELSOR_AVX2 inline void StoreDigits(char* out, __m256i digits) {
+VELSOR_TARGET_AVX2 inline void StoreDigits(char* out, __m256i digits) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), digits);
 }
-VELSOR_AVX2 inline void StoreDigits(char16_t* out, __m256i digits) {
+VELSOR_TARGET_AVX2 inline void StoreDigits(char16_t* out, __m256i digits) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(digits)));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(digits, 1)));
 }
@@ -78,7 +78,7 @@ std::size_t EncodeSse2(const uint8_t* bytes, std::size_t size, CharT* out) {
 
 // 32 bytes to 64 digits a step; returns the bytes done.
 template <typename CharT>
-VELSOR_AVX2 std::size_t EncodeAvx2(const uint8_t* bytes, std::size_t size, CharT* out) {
+VELSOR_TARGET_AVX2 std::size_t EncodeAvx2(const uint8_t* bytes, std::size_t size, CharT* out) {
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   std::size_t i = 0;
   for (; size - i >= 32; i += 32) {
@@ -111,7 +111,7 @@ inline bool DigitValues(__m128i x, __m128i& values) {
 
 // The same for 32 characters, with unsigned ranges: c - '0' below 10 is a
 // digit, (c | 0x20) - 'a' below 6 a letter.
-VELSOR_AVX2 inline bool DigitValues(__m256i x, __m256i& values) {
+VELSOR_TARGET_AVX2 inline bool DigitValues(__m256i x, __m256i& values) {
   const __m256i digit_value = _mm256_sub_epi8(x, _mm256_set1_epi8('0'));
   const __m256i letter_value = _mm256_sub_epi8(_mm256_or_si256(x, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
   const __m256i digit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit_value, _mm256_set1_epi8(9)), digit_value);
@@ -131,7 +131,7 @@ inline __m128i PairBytes(__m128i values) {
 
 // Digit pairs to bytes (16 x the first plus the second, in 16-bit lanes),
 // then the low halves gathered with the two bytes of each code unit swapped.
-VELSOR_AVX2 inline __m128i PairBytes(__m256i values) {
+VELSOR_TARGET_AVX2 inline __m128i PairBytes(__m256i values) {
   const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi16(0x0110));
   const __m256i order = _mm256_setr_epi8(2, 0, 6, 4, 10, 8, 14, 12, -1, -1, -1, -1, -1, -1, -1, -1,  //
                                          2, 0, 6, 4, 10, 8, 14, 12, -1, -1, -1, -1, -1, -1, -1, -1);
@@ -146,10 +146,10 @@ inline __m128i Load16(const char16_t* chars) {
   return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chars)),
                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + 8)));
 }
-VELSOR_AVX2 inline __m256i Load32(const char* chars) {
+VELSOR_TARGET_AVX2 inline __m256i Load32(const char* chars) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars));
 }
-VELSOR_AVX2 inline __m256i Load32(const char16_t* chars) {
+VELSOR_TARGET_AVX2 inline __m256i Load32(const char16_t* chars) {
   const __m256i packed = _mm256_packus_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars)),
                                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + 16)));
   return _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0));
@@ -166,7 +166,7 @@ std::size_t DecodeSse2(const CharT* chars, std::size_t count, uint8_t* out, std:
 }
 
 template <typename CharT>
-VELSOR_AVX2 std::size_t DecodeAvx2(const CharT* chars, std::size_t count, uint8_t* out, std::size_t capacity) {
+VELSOR_TARGET_AVX2 std::size_t DecodeAvx2(const CharT* chars, std::size_t count, uint8_t* out, std::size_t capacity) {
   std::size_t at = 0;
   __m256i values;
   for (; count - at >= 32 && capacity - at / 2 >= 16 && DigitValues(Load32(chars + at), values); at += 32) {

@@ -1,34 +1,31 @@
 #include "message/simd_level.h"
 
-#include "crypto/cpu_features.h"
-
 namespace velsor {
 
 namespace {
 
-// The vector code is compiled for x86-64, where SSE2 is part of the ABI.
-#if defined(VELSOR_X86_EXTENSIONS) && defined(__SSE2__)
-constexpr bool kVectorBuild = true;
-#else
-constexpr bool kVectorBuild = false;
-#endif
-
-SimdLevel LevelOf(const CpuFeatures& cpu) {
-  if (!kVectorBuild) return SimdLevel::kScalar;
-  if (cpu.avx2) return SimdLevel::kAvx2;
-  if (cpu.sse2) return SimdLevel::kSse2;
-  return SimdLevel::kScalar;
-}
+constexpr CodePath kTextPaths[] = {
+    {0, "avx2", {CpuFeature::kAvx2, CpuFeature::kSse2}},
+    {1, "sse2", {CpuFeature::kSse2}},
+    {2, "portable", {}},
+};
+static_assert(WellOrdered(kTextPaths));
+// The level of each path, in the table's order.
+constexpr SimdLevel kLevelOfPath[] = {SimdLevel::kAvx2, SimdLevel::kSse2, SimdLevel::kScalar};
 
 }  // namespace
 
-SimdLevel ActiveSimdLevel() { return LevelOf(ActiveCpu()); }
+std::span<const CodePath> TextConversionPaths() { return kTextPaths; }
+
+SimdLevel ActiveSimdLevel() { return kLevelOfPath[ChoosePath(kTextPaths)]; }
+
+std::string_view TextConversionPath() { return kTextPaths[ChoosePath(kTextPaths)].name; }
 
 std::vector<SimdLevel> AvailableSimdLevels() {
-  std::vector<SimdLevel> levels{SimdLevel::kScalar};
-  const SimdLevel widest = LevelOf(DetectedCpu());
-  if (widest >= SimdLevel::kSse2) levels.push_back(SimdLevel::kSse2);
-  if (widest >= SimdLevel::kAvx2) levels.push_back(SimdLevel::kAvx2);
+  std::vector<SimdLevel> levels;
+  for (std::size_t i = std::size(kTextPaths); i-- > 0;) {
+    if (DetectedCpu().HasAll(kTextPaths[i].needs)) levels.push_back(kLevelOfPath[i]);
+  }
   return levels;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // What the vector code of the text conversions shares: whether this build has
-// it, the x86 intrinsics, and the attribute that compiles a function for AVX2
-// (called only when ActiveSimdLevel() says the processor has it).
+// it (x86-64, where SSE2 is part of the baseline), the x86 intrinsics and the
+// AVX2 target attribute (crypto/cpu_target.h). Which width runs is chosen by
+// SimdLevel (simd_level.h).
 
-#include "crypto/cpu_features.h"
+#include "crypto/cpu_target.h"
 
-#if defined(VELSOR_X86_EXTENSIONS) && defined(__SSE2__)
+#ifdef VELSOR_X86_EXTENSIONS
 #define VELSOR_TEXT_VECTORS 1
-#include <immintrin.h>
-#define VELSOR_AVX2 __attribute__((target("avx2")))
 #endif

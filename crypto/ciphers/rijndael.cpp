@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "crypto/ciphers/rijndael_aesni.h"
-#include "crypto/cpu_features.h"
 #include "crypto/self_test.h"
 
 namespace velsor {
@@ -109,14 +108,12 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
 
   const int nk = n <= 16 ? 4 : n <= 24 ? 6 : 8;
   fRounds = nk + 6;
-  const CpuFeatures cpu = ActiveCpu();
-  fHardware = kX86Extensions && cpu.aes;
-  fWide = fHardware && cpu.vaes;
-  // The AES instructions take the key through no table, so the hardware path
-  // builds its schedule with them too.
+  // The AES instructions take the key through no table, so their paths build
+  // the schedule with them too.
+  [[maybe_unused]] const bool aes_instructions = fPath != kPortable;
   auto sub_word = [&](uint32_t word) {
 #ifdef VELSOR_X86_EXTENSIONS
-    if (fHardware) return aesni::SubWord(word);
+    if (aes_instructions) return aesni::SubWord(word);
 #endif
     return SubWord(word);
   };
@@ -148,7 +145,7 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
   for (int r = 1; r < fRounds; ++r) {
     uint32_t* row = fDecryptionKeys.data() + kRowWords * r;
 #ifdef VELSOR_X86_EXTENSIONS
-    if (fHardware) {
+    if (aes_instructions) {
       aesni::InvMixColumns(row);
       continue;
     }
@@ -159,8 +156,6 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
 
 void Rijndael::Burn() {
   fRounds = 0;
-  fHardware = false;
-  fWide = false;
   fRoundKeys.Wipe();
   fDecryptionKeys.Wipe();
   BlockCipher128::Burn();
@@ -171,10 +166,9 @@ void Rijndael::Burn() {
 void Rijndael::EncryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    aesni::EncryptBlock(fRoundKeys.data(), fRounds, static_cast<const uint8_t*>(Indata),
-                        static_cast<uint8_t*>(Outdata));
-    return;
+  if (fPath != kPortable) {
+    return aesni::EncryptBlock(fRoundKeys.data(), fRounds, static_cast<const uint8_t*>(Indata),
+                               static_cast<uint8_t*>(Outdata));
   }
 #endif
   const auto& te = kTables.te;
@@ -206,10 +200,9 @@ void Rijndael::EncryptECB(const void* Indata, void* Outdata) {
 void Rijndael::DecryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    aesni::DecryptBlock(fDecryptionKeys.data(), fRounds, static_cast<const uint8_t*>(Indata),
-                        static_cast<uint8_t*>(Outdata));
-    return;
+  if (fPath != kPortable) {
+    return aesni::DecryptBlock(fDecryptionKeys.data(), fRounds, static_cast<const uint8_t*>(Indata),
+                               static_cast<uint8_t*>(Outdata));
   }
 #endif
   const auto& td = kTables.td;
@@ -236,30 +229,20 @@ void Rijndael::DecryptECB(const void* Indata, void* Outdata) {
   for (int c = 0; c < 4; ++c) StoreLe32(out + 4 * c, t[c]);
 }
 
+// CBC encryption is serial: both paths with the AES instructions run it alike.
 void Rijndael::EncryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    aesni::EncryptCbc(fRoundKeys.data(), fRounds, in, out, n, cv);
-  } else {
+  if (fPath != kPortable) return aesni::EncryptCbc(fRoundKeys.data(), fRounds, in, out, n, cv);
 #endif
-    BlockCipher128::EncryptCbcBlocks(in, out, n, cv);
-#ifdef VELSOR_X86_EXTENSIONS
-  }
-#endif
+  BlockCipher128::EncryptCbcBlocks(in, out, n, cv);
 }
 
 void Rijndael::DecryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fWide) {
-    aesni::DecryptCbcWide(fDecryptionKeys.data(), fRounds, in, out, n, cv);
-  } else if (fHardware) {
-    aesni::DecryptCbc(fDecryptionKeys.data(), fRounds, in, out, n, cv);
-  } else {
+  if (fPath == kAesniVaes) return aesni::DecryptCbcWide(fDecryptionKeys.data(), fRounds, in, out, n, cv);
+  if (fPath == kAesni) return aesni::DecryptCbc(fDecryptionKeys.data(), fRounds, in, out, n, cv);
 #endif
-    BlockCipher128::DecryptCbcBlocks(in, out, n, cv);
-#ifdef VELSOR_X86_EXTENSIONS
-  }
-#endif
+  BlockCipher128::DecryptCbcBlocks(in, out, n, cv);
 }
 
 bool Rijndael::SelfTest() {

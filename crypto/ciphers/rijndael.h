@@ -3,16 +3,16 @@
 // the key length; a key of another length is zero-padded up to the next of
 // these, so a 160-bit key runs AES-192 on its 20 bytes and 4 zero bytes.
 //
-// Two paths give the same bytes: the AES instructions where the processor has
-// them (AES-NI, and VAES for CBC decryption; chosen when the key is set, see
-// cpu_features.h), and the portable table-driven code elsewhere.
+// Three paths give the same bytes (kPaths, chosen when the key is set): the
+// AES instructions with CBC decryption on 256-bit vectors (aesni-vaes), the
+// AES instructions alone (aesni), and the portable table-driven code.
 //
-// Constant time: yes on the AES instructions, no on the portable path. The
-// instructions, and the key schedule built with them, take key and data through
-// no table and no branch. The portable code indexes its T-tables (and the
-// S-box in the key schedule and the last round) with secret bytes, the classic
-// cache-timing leak of table-driven AES; on a local desktop tool it needs an
-// attacker's code on the same machine, and is accepted.
+// Constant time: yes on aesni-vaes and aesni, no on portable. The AES
+// instructions, and the key schedule built with them, take key and data
+// through no table and no branch. The portable code indexes its T-tables (and
+// the S-box in the key schedule and the last round) with secret bytes, the
+// classic cache-timing leak of table-driven AES; on a local desktop tool it
+// needs an attacker's code on the same machine, and is accepted.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
@@ -26,6 +26,13 @@ class Rijndael final : public CipherMetadata<Rijndael, BlockCipher128> {
 
   static constexpr CipherIdentity kIdentity{kIdRijndael, u"Rijndael", 256};
   static bool SelfTest();
+
+  enum : uint8_t { kAesniVaes, kAesni, kPortable };
+  static constexpr CodePath kPaths[] = {
+      {kAesniVaes, "aesni-vaes", {CpuFeature::kAesni, CpuFeature::kVaes, CpuFeature::kAvx2}},
+      {kAesni, "aesni", {CpuFeature::kAesni}},
+      {kPortable, "portable", {}},
+  };
 
   void Burn() override;
   void EncryptECB(const void* Indata, void* Outdata) override;
@@ -46,8 +53,6 @@ class Rijndael final : public CipherMetadata<Rijndael, BlockCipher128> {
   SecretValue<int32_t> fRounds;  // 10, 12 or 14; 0 without a key
   RoundKeys fRoundKeys;          // row r, words 0..3: round key r of the cipher
   RoundKeys fDecryptionKeys;     // the same with InvMixColumns on rows 1..fRounds-1
-  SecretValue<bool> fHardware;   // the AES instructions run this key
-  SecretValue<bool> fWide;       // and CBC decryption runs them on 256-bit vectors
 };
 
 }  // namespace velsor

@@ -2,25 +2,18 @@
 
 #ifdef VELSOR_X86_EXTENSIONS
 
-#include <immintrin.h>
-
-// Only these functions use the AES instructions; the rest of the build stays
-// baseline x86-64 and runs on any processor.
-#define VELSOR_AESNI __attribute__((target("aes,sse4.1")))
-#define VELSOR_VAES __attribute__((target("vaes,avx2,aes,sse4.1")))
-
 namespace velsor::aesni {
 
 namespace {
 
-VELSOR_AESNI inline __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
-VELSOR_AESNI inline void Store(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-VELSOR_AESNI inline __m128i Row(const uint32_t* keys, int r) { return Load(keys + kRowWords * r); }
+VELSOR_TARGET_AESNI inline __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+VELSOR_TARGET_AESNI inline void Store(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+VELSOR_TARGET_AESNI inline __m128i Row(const uint32_t* keys, int r) { return Load(keys + kRowWords * r); }
 
 // The number of rounds is a template argument so that the rounds unroll and
 // the round keys stay in registers across the blocks of a call.
 template <int Rounds>
-VELSOR_AESNI inline __m128i Encrypt(const uint32_t* rk, __m128i b) {
+VELSOR_TARGET_AESNI inline __m128i Encrypt(const uint32_t* rk, __m128i b) {
   b = _mm_xor_si128(b, Row(rk, 0));
   for (int r = 1; r < Rounds; ++r) b = _mm_aesenc_si128(b, Row(rk, r));
   return _mm_aesenclast_si128(b, Row(rk, Rounds));
@@ -28,7 +21,7 @@ VELSOR_AESNI inline __m128i Encrypt(const uint32_t* rk, __m128i b) {
 
 // The equivalent inverse cipher: rows from the last down to the first.
 template <int Rounds>
-VELSOR_AESNI inline __m128i Decrypt(const uint32_t* drk, __m128i b) {
+VELSOR_TARGET_AESNI inline __m128i Decrypt(const uint32_t* drk, __m128i b) {
   b = _mm_xor_si128(b, Row(drk, Rounds));
   for (int r = Rounds - 1; r > 0; --r) b = _mm_aesdec_si128(b, Row(drk, r));
   return _mm_aesdeclast_si128(b, Row(drk, 0));
@@ -39,7 +32,7 @@ struct Eight {
   __m128i b0, b1, b2, b3, b4, b5, b6, b7;
 };
 
-VELSOR_AESNI inline void XorAll(Eight& e, __m128i k) {
+VELSOR_TARGET_AESNI inline void XorAll(Eight& e, __m128i k) {
   e.b0 = _mm_xor_si128(e.b0, k);
   e.b1 = _mm_xor_si128(e.b1, k);
   e.b2 = _mm_xor_si128(e.b2, k);
@@ -50,7 +43,7 @@ VELSOR_AESNI inline void XorAll(Eight& e, __m128i k) {
   e.b7 = _mm_xor_si128(e.b7, k);
 }
 
-VELSOR_AESNI inline void DecAll(Eight& e, __m128i k) {
+VELSOR_TARGET_AESNI inline void DecAll(Eight& e, __m128i k) {
   e.b0 = _mm_aesdec_si128(e.b0, k);
   e.b1 = _mm_aesdec_si128(e.b1, k);
   e.b2 = _mm_aesdec_si128(e.b2, k);
@@ -61,7 +54,7 @@ VELSOR_AESNI inline void DecAll(Eight& e, __m128i k) {
   e.b7 = _mm_aesdec_si128(e.b7, k);
 }
 
-VELSOR_AESNI inline void DecLastAll(Eight& e, __m128i k) {
+VELSOR_TARGET_AESNI inline void DecLastAll(Eight& e, __m128i k) {
   e.b0 = _mm_aesdeclast_si128(e.b0, k);
   e.b1 = _mm_aesdeclast_si128(e.b1, k);
   e.b2 = _mm_aesdeclast_si128(e.b2, k);
@@ -73,7 +66,8 @@ VELSOR_AESNI inline void DecLastAll(Eight& e, __m128i k) {
 }
 
 template <int Rounds>
-VELSOR_AESNI void EncryptCbcRounds(const uint32_t* rk, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
+VELSOR_TARGET_AESNI void EncryptCbcRounds(const uint32_t* rk, const uint8_t* in, uint8_t* out, std::size_t n,
+                                          uint8_t* cv) {
   __m128i chain = Load(cv);
   for (std::size_t i = 0; i < n; ++i) {
     chain = Encrypt<Rounds>(rk, _mm_xor_si128(Load(in + 16 * i), chain));
@@ -85,7 +79,8 @@ VELSOR_AESNI void EncryptCbcRounds(const uint32_t* rk, const uint8_t* in, uint8_
 // All eight blocks are loaded before any output is stored, and the ciphertext
 // that the next block needs stays in a register, so in-place decryption works.
 template <int Rounds>
-VELSOR_AESNI void DecryptCbcRounds(const uint32_t* drk, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
+VELSOR_TARGET_AESNI void DecryptCbcRounds(const uint32_t* drk, const uint8_t* in, uint8_t* out, std::size_t n,
+                                          uint8_t* cv) {
   __m128i chain = Load(cv);
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -118,8 +113,8 @@ VELSOR_AESNI void DecryptCbcRounds(const uint32_t* drk, const uint8_t* in, uint8
 // previous ciphertexts are loaded (one block behind) before any output is
 // stored, so in-place decryption works.
 template <int Rounds>
-VELSOR_VAES void DecryptCbcWideRounds(const uint32_t* drk, const uint8_t* in, uint8_t* out, std::size_t n,
-                                      uint8_t* cv) {
+VELSOR_TARGET_AESNI_VAES void DecryptCbcWideRounds(const uint32_t* drk, const uint8_t* in, uint8_t* out, std::size_t n,
+                                                   uint8_t* cv) {
   constexpr int kVectors = 8;
   __m128i chain = Load(cv);
   std::size_t i = 0;
@@ -162,22 +157,22 @@ VELSOR_VAES void DecryptCbcWideRounds(const uint32_t* drk, const uint8_t* in, ui
 
 // AESENCLAST with a zero round key is ShiftRows and SubBytes; with the word in
 // all four columns, ShiftRows moves nothing.
-VELSOR_AESNI uint32_t SubWord(uint32_t word) {
+VELSOR_TARGET_AESNI uint32_t SubWord(uint32_t word) {
   const __m128i columns = _mm_set1_epi32(static_cast<int>(word));
   return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_aesenclast_si128(columns, _mm_setzero_si128())));
 }
 
-VELSOR_AESNI void InvMixColumns(uint32_t* round_key) {
+VELSOR_TARGET_AESNI void InvMixColumns(uint32_t* round_key) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(round_key), _mm_aesimc_si128(Load(round_key)));
 }
 
 // Rijndael's key schedule gives 10, 12 or 14 rounds and nothing else.
-VELSOR_AESNI void EncryptBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
+VELSOR_TARGET_AESNI void EncryptBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
   const __m128i b = Load(in);
   Store(out, rounds == 10 ? Encrypt<10>(rk, b) : rounds == 12 ? Encrypt<12>(rk, b) : Encrypt<14>(rk, b));
 }
 
-VELSOR_AESNI void DecryptBlock(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out) {
+VELSOR_TARGET_AESNI void DecryptBlock(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out) {
   const __m128i b = Load(in);
   Store(out, rounds == 10 ? Decrypt<10>(drk, b) : rounds == 12 ? Decrypt<12>(drk, b) : Decrypt<14>(drk, b));
 }

@@ -4,12 +4,12 @@
 // each row's first four words being the round key in block byte order, the
 // encryption rows for encryption and the equivalent-inverse-cipher rows for
 // decryption, which are exactly the keys the AESDEC instruction expects.
-// Call them only when DetectedCpu().aes is set; elsewhere they are absent.
+// The aesni and aesni-vaes paths of Rijndael call them; other builds lack them.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "crypto/cpu_features.h"
+#include "crypto/cpu_target.h"
 
 namespace velsor::aesni {
 
@@ -32,7 +32,7 @@ void DecryptBlock(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* o
 void EncryptCbc(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv);
 void DecryptCbc(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv);
 // The same with the AES instructions on 256-bit vectors, sixteen blocks in
-// flight; call it only when DetectedCpu().vaes is set.
+// flight: the aesni-vaes path.
 void DecryptCbcWide(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv);
 #endif
 

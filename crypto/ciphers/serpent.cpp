@@ -6,7 +6,6 @@
 #include "crypto/ciphers/serpent_avx2.h"
 #include "crypto/ciphers/serpent_rounds.h"
 #include "crypto/ciphers/serpent_sboxes.h"
-#include "crypto/cpu_features.h"
 #include "crypto/self_test.h"
 
 namespace velsor {
@@ -59,12 +58,10 @@ void Serpent::ScheduleKey(const void* Key, uint32_t Size) {
     std::memcpy(round_key, w.data() + 8 + 4 * k, 4 * sizeof(uint32_t));
     SubstituteKey(k, round_key);
   }
-  fAvx2 = kX86Extensions && ActiveCpu().avx2;
 }
 
 void Serpent::Burn() {
   fRoundKeys.Wipe();
-  fAvx2 = false;
   BlockCipher128::Burn();
 }
 
@@ -90,12 +87,7 @@ void Serpent::DecryptECB(const void* Indata, void* Outdata) {
 
 void Serpent::DecryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fAvx2) {
-    const std::size_t done = serpent_avx2::DecryptCbc(fRoundKeys.data(), in, out, n, cv);
-    in += 16 * done;
-    out += 16 * done;
-    n -= done;
-  }
+  if (fPath == kAvx2) return serpent_avx2::DecryptCbc(fRoundKeys.data(), in, out, n, cv);
 #endif
   BlockCipher128::DecryptCbcBlocks(in, out, n, cv);
 }

@@ -22,6 +22,12 @@ class Serpent final : public CipherMetadata<Serpent, BlockCipher128> {
   static constexpr CipherIdentity kIdentity{kIdSerpent, u"Serpent", 256};
   static bool SelfTest();
 
+  enum : uint8_t { kAvx2, kPortable };
+  static constexpr CodePath kPaths[] = {
+      {kAvx2, "avx2", {CpuFeature::kAvx2}},
+      {kPortable, "portable", {}},
+  };
+
   void Burn() override;
   void EncryptECB(const void* Indata, void* Outdata) override;
   void DecryptECB(const void* Indata, void* Outdata) override;
@@ -29,8 +35,8 @@ class Serpent final : public CipherMetadata<Serpent, BlockCipher128> {
  protected:
   // A key of 4 bits holds no whole byte and is refused.
   void ScheduleKey(const void* Key, uint32_t Size) override;
-  // With AVX2 where the processor has it: sixteen or eight blocks at a time,
-  // the chaining XOR on the same vectors; the rest goes to DecryptBlocks.
+  // On the avx2 path sixteen or eight blocks at a time, the chaining XOR on
+  // the same vectors; on the portable path through DecryptBlocks.
   void DecryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) override;
   // Four blocks at a time, one in each lane of a vector.
   void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) override;
@@ -38,7 +44,6 @@ class Serpent final : public CipherMetadata<Serpent, BlockCipher128> {
  private:
   static constexpr int kRoundKeys = 33;
   SecretArray<uint32_t, 4 * kRoundKeys> fRoundKeys;  // K0..K32, four words each
-  SecretValue<bool> fAvx2;                           // CBC decryption runs on AVX2 with this key
 };
 
 }  // namespace velsor

@@ -2,14 +2,13 @@
 
 #ifdef VELSOR_X86_EXTENSIONS
 
-#include <immintrin.h>
+#include <cstring>
 
+#include "crypto/bytes.h"
 #include "crypto/ciphers/serpent_rounds.h"
 
-// Only these functions use AVX2; the rest of the build stays baseline x86-64
-// and runs on any processor. The rounds are always inlined, so they take this
-// instruction set inside these functions.
-#define VELSOR_AVX2 __attribute__((target("avx2")))
+// The rounds are always inlined, so they take the AVX2 instruction set inside
+// these functions.
 
 namespace velsor::serpent_avx2 {
 
@@ -52,15 +51,17 @@ VELSOR_ALWAYS_INLINE Lanes16& operator^=(Lanes16& x, uint32_t k) {
   return x;
 }
 
-VELSOR_AVX2 inline __m128i Load128(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+VELSOR_TARGET_AVX2 inline __m128i Load128(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 // Two 128-bit loads joined: for an unaligned 256-bit load, GCC's generic
 // tuning copies the halves through the stack and reads them back whole, which
 // defeats store forwarding (about a tenth of the time here).
-VELSOR_AVX2 inline __m256i Load(const uint8_t* p) {
+VELSOR_TARGET_AVX2 inline __m256i Load(const uint8_t* p) {
   return _mm256_inserti128_si256(_mm256_castsi128_si256(Load128(p)), Load128(p + 16), 1);
 }
-VELSOR_AVX2 inline void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-VELSOR_AVX2 inline void Store128(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+VELSOR_TARGET_AVX2 inline void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+VELSOR_TARGET_AVX2 inline void Store128(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
 // A 4x4 transpose of 32-bit words within each 128-bit half. Four vectors of
 // two blocks each become the four words of the state: word i of blocks 0, 2,
@@ -68,7 +69,7 @@ VELSOR_AVX2 inline void Store128(uint8_t* p, __m128i v) { _mm_storeu_si128(reint
 // Every lane goes through the same rounds, so the order of the blocks in the
 // lanes does not matter as long as the same transpose (its own inverse) puts
 // them back.
-VELSOR_AVX2 inline void Transpose(__m256i* v) {
+VELSOR_TARGET_AVX2 inline void Transpose(__m256i* v) {
   const __m256i t0 = _mm256_unpacklo_epi32(v[0], v[1]);
   const __m256i t1 = _mm256_unpackhi_epi32(v[0], v[1]);
   const __m256i t2 = _mm256_unpacklo_epi32(v[2], v[3]);
@@ -79,7 +80,7 @@ VELSOR_AVX2 inline void Transpose(__m256i* v) {
   v[3] = _mm256_unpackhi_epi64(t1, t3);
 }
 
-VELSOR_AVX2 inline void LoadWords(const uint8_t* in, __m256i* v) {
+VELSOR_TARGET_AVX2 inline void LoadWords(const uint8_t* in, __m256i* v) {
   for (int k = 0; k < 4; ++k) v[k] = Load(in + 32 * k);
   Transpose(v);
 }
@@ -88,7 +89,7 @@ VELSOR_AVX2 inline void LoadWords(const uint8_t* in, __m256i* v) {
 // 2k and 2k + 1), XORs each block with the ciphertext block before it (before
 // the first: previous) and stores them. Every read of in comes before the
 // first write of out, so in and out may be the same memory.
-VELSOR_AVX2 inline void FinishCbc(__m256i* v, const uint8_t* in, __m128i previous, uint8_t* out) {
+VELSOR_TARGET_AVX2 inline void FinishCbc(__m256i* v, const uint8_t* in, __m128i previous, uint8_t* out) {
   Transpose(v);
   __m256i before[4];
   before[0] = _mm256_inserti128_si256(_mm256_castsi128_si256(previous), Load128(in), 1);
@@ -98,7 +99,7 @@ VELSOR_AVX2 inline void FinishCbc(__m256i* v, const uint8_t* in, __m128i previou
 
 // CBC over sixteen blocks from the chaining value chain, which receives the
 // last ciphertext block.
-VELSOR_AVX2 void DecryptCbcSixteen(const uint32_t* keys, const uint8_t* in, uint8_t* out, __m128i& chain) {
+VELSOR_TARGET_AVX2 void DecryptCbcSixteen(const uint32_t* keys, const uint8_t* in, uint8_t* out, __m128i& chain) {
   __m256i low[4];
   __m256i high[4];
   LoadWords(in, low);
@@ -118,7 +119,7 @@ VELSOR_AVX2 void DecryptCbcSixteen(const uint32_t* keys, const uint8_t* in, uint
   chain = last;
 }
 
-VELSOR_AVX2 void DecryptCbcEight(const uint32_t* keys, const uint8_t* in, uint8_t* out, __m128i& chain) {
+VELSOR_TARGET_AVX2 void DecryptCbcEight(const uint32_t* keys, const uint8_t* in, uint8_t* out, __m128i& chain) {
   __m256i v[4];
   LoadWords(in, v);
   Lanes8 x[4];
@@ -132,7 +133,7 @@ VELSOR_AVX2 void DecryptCbcEight(const uint32_t* keys, const uint8_t* in, uint8_
 
 }  // namespace
 
-VELSOR_AVX2 std::size_t DecryptCbc(const uint32_t* keys, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
+VELSOR_TARGET_AVX2 void DecryptCbc(const uint32_t* keys, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
   __m128i chain = Load128(cv);
   std::size_t done = 0;
   for (; n - done >= 16; done += 16) DecryptCbcSixteen(keys, in + 16 * done, out + 16 * done, chain);
@@ -140,8 +141,19 @@ VELSOR_AVX2 std::size_t DecryptCbc(const uint32_t* keys, const uint8_t* in, uint
     DecryptCbcEight(keys, in + 16 * done, out + 16 * done, chain);
     done += 8;
   }
+  if (done < n) {
+    // The last one to seven blocks as a group of eight filled up with zero
+    // blocks; only theirs reach out, and the copy holding plaintext is wiped.
+    const std::size_t rest = n - done;
+    uint8_t group[16 * 8] = {};
+    std::memcpy(group, in + 16 * done, 16 * rest);
+    const __m128i last = Load128(in + 16 * (n - 1));
+    DecryptCbcEight(keys, group, group, chain);
+    std::memcpy(out + 16 * done, group, 16 * rest);
+    SecureWipe(group, sizeof group);
+    chain = last;
+  }
   Store128(cv, chain);
-  return done;
 }
 
 }  // namespace velsor::serpent_avx2

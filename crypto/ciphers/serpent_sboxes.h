@@ -7,11 +7,7 @@
 // lane by lane: uint32_t for one block, a vector of them for several blocks.
 // Every gate runs on every column, so no data reaches a table or a branch.
 
-#if defined(__GNUC__) || defined(__clang__)
-#define VELSOR_ALWAYS_INLINE inline __attribute__((always_inline))
-#else
-#define VELSOR_ALWAYS_INLINE inline
-#endif
+#include "crypto/cpu_target.h"
 
 namespace velsor::serpent_sboxes {
 

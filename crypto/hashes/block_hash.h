@@ -36,6 +36,7 @@ class BlockHash : public Hash {
 
   void Init() override {
     Burn();
+    fPath = static_cast<uint8_t>(ChoosePath(Paths()));
     LoadInitialValues();
     fInitialized = true;
   }
@@ -55,13 +56,16 @@ class BlockHash : public Hash {
     fMessage.Wipe();
     CurrentHash.Wipe();
     fInitialized = false;
+    fPath = 0;
   }
 
  protected:
   virtual void LoadInitialValues() = 0;
+  // One block on the portable code.
   virtual void CompressBlock(const uint8_t* block) = 0;
-  // count consecutive blocks; a hash that keeps its state in registers across
-  // blocks overrides it.
+  // count consecutive blocks: every block of the message and of its padding
+  // passes here, so a hash with hardware paths chooses among them here alone,
+  // and one that keeps its state in registers across blocks does so here.
   virtual void CompressBlocks(const uint8_t* blocks, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) CompressBlock(blocks + N * i);
   }
@@ -85,10 +89,10 @@ class BlockHash : public Hash {
 
   // The marker byte at Index, leaving tail bytes free at the end of the block.
   void PadTo(uint8_t marker, std::size_t tail) {
-    fMessage.Pad(marker, tail, [this](const uint8_t* block) { CompressBlock(block); });
+    fMessage.Pad(marker, tail, [this](const uint8_t* block) { CompressBlocks(block, 1); });
   }
 
-  void CompressMessageBlock() { CompressBlock(fMessage.Block()); }
+  void CompressMessageBlock() { CompressBlocks(fMessage.Block(), 1); }
 
   HashBlockBuffer<N> fMessage;
   SecretArray<Word, Words> CurrentHash;

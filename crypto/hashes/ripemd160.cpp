@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "crypto/cpu_target.h"
 #include "crypto/hashes/md_common.h"
 #include "crypto/hashes/ripemd_common.h"
 #include "crypto/self_test.h"
@@ -16,8 +17,7 @@ using namespace ripemd;
 // compile time. The variables are renamed instead of moved: a takes the new
 // value and c its rotation, so step j + 1 is Step(e, a, b, c, d).
 template <bool kLeft, int J>
-[[gnu::always_inline]] inline void Step(uint32_t& a, uint32_t b, uint32_t& c, uint32_t d, uint32_t e,
-                                        const uint8_t* block) {
+VELSOR_ALWAYS_INLINE void Step(uint32_t& a, uint32_t b, uint32_t& c, uint32_t d, uint32_t e, const uint8_t* block) {
   // The left line runs F1..F5 with the square-root constants, the right line
   // F5..F1 with the cube-root constants.
   constexpr int kRound = kLeft ? J / 16 : 4 - J / 16;
@@ -34,9 +34,8 @@ template <bool kLeft, int J>
 // Steps J..79 of both lines, side by side, since the lines are independent
 // until they meet.
 template <int J>
-[[gnu::always_inline]] inline void Steps(uint32_t& al, uint32_t& bl, uint32_t& cl, uint32_t& dl, uint32_t& el,
-                                         uint32_t& ar, uint32_t& br, uint32_t& cr, uint32_t& dr, uint32_t& er,
-                                         const uint8_t* block) {
+VELSOR_ALWAYS_INLINE void Steps(uint32_t& al, uint32_t& bl, uint32_t& cl, uint32_t& dl, uint32_t& el, uint32_t& ar,
+                                uint32_t& br, uint32_t& cr, uint32_t& dr, uint32_t& er, const uint8_t* block) {
   Step<true, J>(al, bl, cl, dl, el, block);
   Step<false, J>(ar, br, cr, dr, er, block);
   if constexpr (J < 79) Steps<J + 1>(el, al, bl, cl, dl, er, ar, br, cr, dr, block);

@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "crypto/cpu_features.h"
 #include "crypto/hashes/sha_ni.h"
 #include "crypto/self_test.h"
 
@@ -44,28 +43,16 @@ void Sha1::LoadInitialValues() {
   CurrentHash[2] = 0x98badcfe;
   CurrentHash[3] = 0x10325476;
   CurrentHash[4] = 0xc3d2e1f0;
-  fHardware = kX86Extensions && ActiveCpu().sha;
 }
 
 void Sha1::CompressBlocks(const uint8_t* blocks, std::size_t count) {
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    shani::Sha1Compress(CurrentHash.data(), blocks, count);
-  } else {
+  if (fPath == kShaNi) return shani::Sha1Compress(CurrentHash.data(), blocks, count);
 #endif
-    BlockHash::CompressBlocks(blocks, count);
-#ifdef VELSOR_X86_EXTENSIONS
-  }
-#endif
+  BlockHash::CompressBlocks(blocks, count);
 }
 
 void Sha1::CompressBlock(const uint8_t* block) {
-#ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    shani::Sha1Compress(CurrentHash.data(), block, 1);
-    return;
-  }
-#endif
   uint32_t* w = fSchedule.data();
   for (int t = 0; t < 16; ++t) w[t] = LoadBe32(block + 4 * t);
   // The one-bit rotation is what distinguishes SHA-1 from its withdrawn predecessor.

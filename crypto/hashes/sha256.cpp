@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "crypto/cpu_features.h"
 #include "crypto/hashes/sha_ni.h"
 #include "crypto/self_test.h"
 
@@ -41,28 +40,16 @@ void Sha256::LoadInitialValues() {
   CurrentHash[5] = 0x9b05688c;
   CurrentHash[6] = 0x1f83d9ab;
   CurrentHash[7] = 0x5be0cd19;
-  fHardware = kX86Extensions && ActiveCpu().sha;
 }
 
 void Sha256::CompressBlocks(const uint8_t* blocks, std::size_t count) {
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    shani::Sha256Compress(CurrentHash.data(), blocks, count, kRoundConstants);
-  } else {
+  if (fPath == kShaNi) return shani::Sha256Compress(CurrentHash.data(), blocks, count, kRoundConstants);
 #endif
-    BlockHash::CompressBlocks(blocks, count);
-#ifdef VELSOR_X86_EXTENSIONS
-  }
-#endif
+  BlockHash::CompressBlocks(blocks, count);
 }
 
 void Sha256::CompressBlock(const uint8_t* block) {
-#ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    shani::Sha256Compress(CurrentHash.data(), block, 1, kRoundConstants);
-    return;
-  }
-#endif
   uint32_t* w = fSchedule.data();
   for (int t = 0; t < 16; ++t) w[t] = LoadBe32(block + 4 * t);
   for (int t = 16; t < 64; ++t) w[t] = sigma1(w[t - 2]) + w[t - 7] + sigma0(w[t - 15]) + w[t - 16];

@@ -19,6 +19,12 @@ class Sha256 final : public HashMetadata<Sha256, BlockHash<64, uint32_t, 8>> {
   static constexpr HashIdentity kIdentity{kIdSha256, u"SHA256", 256};
   static bool SelfTest();
 
+  enum : uint8_t { kShaNi, kPortable };
+  static constexpr CodePath kPaths[] = {
+      {kShaNi, "sha-ni", {CpuFeature::kShaNi}},
+      {kPortable, "portable", {}},
+  };
+
  protected:
   void LoadInitialValues() override;
   void CompressBlock(const uint8_t* block) override;
@@ -26,11 +32,10 @@ class Sha256 final : public HashMetadata<Sha256, BlockHash<64, uint32_t, 8>> {
   void Finish(uint8_t* digest) override;
 
  public:
-  // Wipes the message schedule and the choice of path too, then what every
-  // block hash wipes: a burnt hash is as a new one.
+  // Wipes the message schedule too, then what every block hash wipes: a
+  // burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
-    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 
@@ -38,7 +43,6 @@ class Sha256 final : public HashMetadata<Sha256, BlockHash<64, uint32_t, 8>> {
   // The message schedule lives here, so Burn wipes it once instead of every
   // compression wiping its own.
   SecretArray<uint32_t, 64> fSchedule;
-  SecretValue<bool> fHardware;  // the SHA extensions compress
 };
 
 }  // namespace velsor

@@ -1,6 +1,5 @@
 #include "crypto/hashes/sha512.h"
 
-#include "crypto/cpu_features.h"
 #include "crypto/hashes/sha512_avx2.h"
 #include "crypto/hashes/sha512_rounds.h"
 #include "crypto/self_test.h"
@@ -13,25 +12,15 @@ extern const uint64_t kRoundConstants[80];
 
 }  // namespace
 
-void Sha512Base::ChooseCompression() { fHardware = kX86Extensions && ActiveCpu().avx2 && ActiveCpu().bmi2; }
-
 void Sha512Base::CompressBlocks(const uint8_t* blocks, std::size_t count) {
 #ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    sha512avx2::Compress(CurrentHash.data(), blocks, count, kRoundConstants, fSchedule.data());
-    return;
-  }
+  if (fPath == kBmi2Avx2)
+    return sha512avx2::Compress(CurrentHash.data(), blocks, count, kRoundConstants, fSchedule.data());
 #endif
   BlockHash::CompressBlocks(blocks, count);
 }
 
 void Sha512Base::CompressBlock(const uint8_t* block) {
-#ifdef VELSOR_X86_EXTENSIONS
-  if (fHardware) {
-    sha512avx2::Compress(CurrentHash.data(), block, 1, kRoundConstants, fSchedule.data());
-    return;
-  }
-#endif
   using sha512::sigma0;
   using sha512::sigma1;
   // The schedule ends up holding K[t] + W[t], so each step reads one word.
@@ -68,7 +57,6 @@ void Sha512Base::FinishWithWords(uint8_t* digest, int words) {
 // FIPS 180-2, 5.3.3: the first 64 bits of the fractional parts of the square
 // roots of the ninth through sixteenth primes.
 void Sha384::LoadInitialValues() {
-  ChooseCompression();
   CurrentHash[0] = 0xcbbb9d5dc1059ed8;
   CurrentHash[1] = 0x629a292a367cd507;
   CurrentHash[2] = 0x9159015a3070dd17;
@@ -82,7 +70,6 @@ void Sha384::LoadInitialValues() {
 // FIPS 180-2, 5.3.4: the first 64 bits of the fractional parts of the square
 // roots of the first eight primes.
 void Sha512::LoadInitialValues() {
-  ChooseCompression();
   CurrentHash[0] = 0x6a09e667f3bcc908;
   CurrentHash[1] = 0xbb67ae8584caa73b;
   CurrentHash[2] = 0x3c6ef372fe94f82b;

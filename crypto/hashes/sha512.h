@@ -19,21 +19,23 @@ class Sha512Base : public BlockHash<128, uint64_t, 8> {
  public:
   using BlockHash::BlockHash;
 
+  enum : uint8_t { kBmi2Avx2, kPortable };
+  static constexpr CodePath kPaths[] = {
+      {kBmi2Avx2, "bmi2-avx2", {CpuFeature::kBmi2, CpuFeature::kAvx2}},
+      {kPortable, "portable", {}},
+  };
+
  protected:
   void CompressBlock(const uint8_t* block) override;
   void CompressBlocks(const uint8_t* blocks, std::size_t count) override;
-  // Chooses the compression for the message that starts: the BMI2 and AVX2
-  // one where the processor has both, the portable one elsewhere.
-  void ChooseCompression();
   // Pads, compresses the last block and writes the first `words` chaining words.
   void FinishWithWords(uint8_t* digest, int words);
 
  public:
-  // Wipes the message schedule and the choice of path too, then what every
-  // block hash wipes: a burnt hash is as a new one.
+  // Wipes the message schedule too, then what every block hash wipes: a
+  // burnt hash is as a new one.
   void Burn() override {
     fSchedule.Wipe();
-    fHardware = false;  // Init chooses the path again
     BlockHash::Burn();
   }
 
@@ -41,7 +43,6 @@ class Sha512Base : public BlockHash<128, uint64_t, 8> {
   // The message schedule lives here, so Burn wipes it once instead of every
   // compression wiping its own.
   SecretArray<uint64_t, 80> fSchedule;
-  SecretValue<bool> fHardware;  // the BMI2 and AVX2 compression runs
 };
 
 class Sha384 final : public HashMetadata<Sha384, Sha512Base> {

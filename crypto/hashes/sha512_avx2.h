@@ -2,13 +2,13 @@
 // SHA-384 and SHA-512 compression for x86 processors with BMI2 and AVX2: the
 // steps run on the general registers (rorx rotates without a copy, andn), and
 // the message schedule runs four words at a time on 256-bit vectors beside
-// them. Call it only when DetectedCpu().avx2 and .bmi2 are set; elsewhere it
-// is absent.
+// them. The bmi2-avx2 path of SHA-384 and SHA-512 calls it;
+// other builds lack it.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "crypto/cpu_features.h"
+#include "crypto/cpu_target.h"
 
 namespace velsor::sha512avx2 {
 

@@ -2,17 +2,11 @@
 
 #ifdef VELSOR_X86_EXTENSIONS
 
-#include <immintrin.h>
-
-// Only these functions use the SHA extensions; the rest of the build stays
-// baseline x86-64.
-#define VELSOR_SHANI __attribute__((target("sha,sse4.1,ssse3")))
-
 namespace velsor::shani {
 
 namespace {
 
-VELSOR_SHANI inline __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+VELSOR_TARGET_SHA_NI inline __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 
 // SHA-1 keeps four message words per register, W[t] in the highest lane, and
 // A..D in one register with A in the highest lane; E rides in the highest lane
@@ -24,7 +18,7 @@ struct Sha1State {
 };
 
 template <int G>
-VELSOR_SHANI inline void Sha1Group(Sha1State& s) {
+VELSOR_TARGET_SHA_NI inline void Sha1Group(Sha1State& s) {
   const __m128i e_plus_w = _mm_sha1nexte_epu32(s.previous, s.w[G & 3]);
   s.previous = s.abcd;
   s.abcd = _mm_sha1rnds4_epu32(s.abcd, e_plus_w, G / 5);
@@ -45,7 +39,7 @@ struct Sha256State {
 };
 
 template <int G>
-VELSOR_SHANI inline void Sha256Group(Sha256State& s, const uint32_t* k) {
+VELSOR_TARGET_SHA_NI inline void Sha256Group(Sha256State& s, const uint32_t* k) {
   const __m128i kw = _mm_add_epi32(s.w[G & 3], Load(k + 4 * G));
   s.cdgh = _mm_sha256rnds2_epu32(s.cdgh, s.abef, kw);
   s.abef = _mm_sha256rnds2_epu32(s.abef, s.cdgh, _mm_shuffle_epi32(kw, 0x0E));
@@ -61,7 +55,7 @@ VELSOR_SHANI inline void Sha256Group(Sha256State& s, const uint32_t* k) {
 }  // namespace
 
 // The state stays in registers from one block to the next.
-VELSOR_SHANI void Sha1Compress(uint32_t* state, const uint8_t* blocks, std::size_t count) {
+VELSOR_TARGET_SHA_NI void Sha1Compress(uint32_t* state, const uint8_t* blocks, std::size_t count) {
   // Big-endian words, W[0] in the highest lane: all sixteen bytes reversed.
   const __m128i reverse = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
   __m128i abcd = _mm_shuffle_epi32(Load(state), 0x1B);
@@ -83,7 +77,7 @@ VELSOR_SHANI void Sha1Compress(uint32_t* state, const uint8_t* blocks, std::size
   state[4] = static_cast<uint32_t>(_mm_extract_epi32(e, 3));
 }
 
-VELSOR_SHANI void Sha256Compress(uint32_t* state, const uint8_t* blocks, std::size_t count, const uint32_t* k) {
+VELSOR_TARGET_SHA_NI void Sha256Compress(uint32_t* state, const uint8_t* blocks, std::size_t count, const uint32_t* k) {
   // Big-endian words, W[0] in the lowest lane: the bytes of each word reversed.
   const __m128i swap = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
   const __m128i abcd = _mm_shuffle_epi32(Load(state), 0xB1);      // CDAB

@@ -1,11 +1,11 @@
 #pragma once
 // SHA-1 and SHA-256 compression with the SHA extensions of x86 processors.
-// Call them only when DetectedCpu().sha is set; elsewhere they are absent.
+// The sha-ni path of Sha1 and Sha256 calls them; other builds lack them.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "crypto/cpu_features.h"
+#include "crypto/cpu_target.h"
 
 namespace velsor::shani {
 

@@ -41,6 +41,8 @@ TEST(Arguments, MisuseIsAUsageErrorThatNeverRepeatsAPassphrase) {
       {"-p VALUE", {"decrypt", "-c", "RC4", "-H", "MD5", "-p", "hunter2"}, "never taken"},
       {"-pVALUE", {"decrypt", "-c", "RC4", "-H", "MD5", "-phunter2"}, "never taken"},
       {"help for no command", {"help", "frobnicate"}, "unknown command 'frobnicate'"},
+      {"--verbose beyond list", {"selftest", "--verbose"}, "unexpected argument '--verbose'"},
+      {"--verbose with a value", {"list", "--verbose=yes"}, "unexpected argument '--verbose=yes'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

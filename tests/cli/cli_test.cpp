@@ -14,6 +14,7 @@
 #include "crypto/ciphers/rc4.h"
 #include "crypto/ciphers/rijndael.h"
 #include "crypto/ciphers/serpent.h"
+#include "crypto/code_paths.h"
 #include "crypto/hashes/md5.h"
 #include "crypto/hashes/sha256.h"
 #include "message/components_catalog.h"
@@ -207,6 +208,52 @@ TEST(Cli, ListSelfTestDigestHelpVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("velsor-cli encrypt -c CIPHER -H HASH"), std::string::npos);
   EXPECT_EQ(RunCli({"--version"}, "", std::nullopt).out.rfind("velsor-cli ", 0), 0U);
+}
+
+// The line of one component in list or selftest output.
+std::string LineOf(const std::string& output, const std::string& start) {
+  const std::size_t at = output.find(start);
+  if (at == std::string::npos) return "";
+  return output.substr(at, output.find('\n', at) - at);
+}
+
+// list --verbose shows the code path each component runs, as a key set up in
+// this process chooses it; VELSOR_CPU_DISABLE moves them all and names what it
+// does not know; selftest checks every path this processor runs.
+TEST(Cli, ListVerboseAndSelfTestShowTheCodePaths) {
+  Rijndael rijndael;
+  const std::vector<uint8_t> key(32, 1);
+  rijndael.Init(key.data(), 256, nullptr);
+  const auto list = RunCli({"list", "--verbose"}, "", std::nullopt);
+  EXPECT_EQ(list.status, 0);
+  EXPECT_NE(LineOf(list.out, "  9    Rijndael").find(" " + std::string(rijndael.Path()) + " "), std::string::npos)
+      << list.out;
+  EXPECT_NE(list.out.find("Text conversions: "), std::string::npos);
+  const std::string off = ProcessorCpu().Without(DetectedCpu()).Names(" ");
+  EXPECT_NE(
+      list.out.find("Turned off by VELSOR_CPU_DISABLE or VELSOR_PORTABLE_CRYPTO: " + (off.empty() ? "none" : off)),
+      std::string::npos);
+  EXPECT_EQ(RunCli({"list"}, "", std::nullopt).out.find("Text conversions"), std::string::npos);
+
+  test::CliOptions all_off;
+  all_off.environment = {"VELSOR_CPU_DISABLE=all,avx3"};
+  const auto portable = RunCli({"list", "-v"}, "", all_off);
+  EXPECT_EQ(portable.status, 0);
+  for (const char* start : {"  9    Rijndael", "  26   Serpent", "  28   SHA256", "  30   SHA512"}) {
+    EXPECT_NE(LineOf(portable.out, start).find(" portable"), std::string::npos) << portable.out;
+  }
+  EXPECT_NE(portable.out.find("Text conversions: portable"), std::string::npos);
+  EXPECT_EQ(portable.err,
+            "velsor-cli: VELSOR_CPU_DISABLE: 'avx3' is no processor feature (the names are sse2, aesni, vaes, "
+            "sha-ni, avx2, bmi2, avx512, and all)\n");
+
+  std::string runnable;
+  ForEachRunnablePath(Rijndael::kPaths, [&](const CodePath& path) {
+    runnable += (runnable.empty() ? "" : ", ") + std::string(path.name);
+  });
+  const auto selftest = RunCli({"selftest"}, "", std::nullopt);
+  EXPECT_EQ(LineOf(selftest.out, "Rijndael"), "Rijndael                    ok  " + runnable);
+  EXPECT_EQ(LineOf(RunCli({"selftest"}, "", all_off).out, "Rijndael"), "Rijndael                    ok  portable");
 }
 
 TEST(Cli, DigestOfFilesWritesSha256sumLines) {

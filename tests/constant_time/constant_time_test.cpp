@@ -4,9 +4,11 @@
 // ("Conditional jump or move depends on uninitialised value", "Use of
 // uninitialised value"). A path whose header says "Constant time: yes" must
 // run without a report; one whose header says "no" must be reported, so that
-// each verdict is measured rather than asserted. The list of paths below is
-// checked against the headers themselves. ctest runs this program under
-// valgrind; it fails when started without it.
+// each verdict is measured rather than asserted. The paths come from the
+// components' tables (kPaths), and each header gives a verdict for every path
+// of its components ("yes on aesni-vaes and aesni, no on portable") or one for
+// all ("yes"). ctest runs this program under valgrind; it fails when started
+// without it.
 
 #include <gtest/gtest.h>
 #include <valgrind/memcheck.h>
@@ -14,12 +16,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "crypto/code_paths.h"
 #include "crypto/component_list.h"
 #include "crypto/cpu_features.h"
 
@@ -79,103 +84,78 @@ void RunHash() {
   }
 }
 
-enum class Machine { kPortable, kAes, kAvx2, kSha, kBmi2Avx2 };
-
 struct Path {
-  const char* name;    // the test's name
-  const char* header;  // under crypto/
-  const char* words;   // how the header names the path in a verdict of two parts
-  bool constant_time;  // the header's verdict
-  Machine machine;
+  std::string name;  // the test's name: the component and its path
+  std::u16string algorithm;
+  std::string path;  // the path's name in the component's kPaths
+  CpuFeatures needs;
+  CpuFeatures off;  // what to turn off so that key set-up chooses it
   std::function<void()> run;
 };
 
-// Every path of every component. The portable paths run with the hardware
-// paths turned off; a hardware path runs where memcheck's processor offers it.
+// Every path of every component, from their tables (kPaths). A path runs where
+// memcheck's processor offers its features; memcheck runs no SHA instruction,
+// for one, so there the portable code of SHA-1 and SHA-256 alone is checked.
+template <class T>
+void AddPaths(std::vector<Path>& paths, void (*run)()) {
+  // "Haval (256bit, 5 passes)" with path "bmi2-avx2" would be Haval_bmi2_avx2.
+  std::string component;
+  for (char16_t c : T::GetAlgorithm()) {
+    if (c == u'(') break;
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
+      component.push_back(static_cast<char>(c));
+    }
+  }
+  const std::span<const CodePath> table = T::kPaths;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    std::string name = component + "_";
+    for (char c : table[i].name) name.push_back(c == '-' ? '_' : c);
+    paths.push_back(
+        {name, T::GetAlgorithm(), std::string(table[i].name), table[i].needs, FeaturesAbove(table, i), run});
+  }
+}
+
 const std::vector<Path>& Paths() {
-  static const std::vector<Path> paths = {
-      {"Blowfish", "ciphers/blowfish.h", "", false, Machine::kPortable, RunCipher<Blowfish>},
-      {"Cast128", "ciphers/cast128.h", "", false, Machine::kPortable, RunCipher<Cast128>},
-      {"Des", "ciphers/des.h", "", false, Machine::kPortable, RunCipher<Des>},
-      {"TripleDes", "ciphers/des.h", "", false, Machine::kPortable, RunCipher<TripleDes>},
-      {"ThinIce", "ciphers/ice.h", "", false, Machine::kPortable, RunCipher<ThinIce>},
-      {"Ice", "ciphers/ice.h", "", false, Machine::kPortable, RunCipher<Ice>},
-      {"Ice2", "ciphers/ice.h", "", false, Machine::kPortable, RunCipher<Ice2>},
-      {"Rc2", "ciphers/rc2.h", "", false, Machine::kPortable, RunCipher<Rc2>},
-      {"Rc4", "ciphers/rc4.h", "", false, Machine::kPortable, RunCipher<Rc4>},
-      {"RijndaelAesInstructions", "ciphers/rijndael.h", "the AES instructions", true, Machine::kAes,
-       RunCipher<Rijndael>},
-      {"RijndaelPortable", "ciphers/rijndael.h", "the portable path", false, Machine::kPortable, RunCipher<Rijndael>},
-      {"SerpentPortable", "ciphers/serpent.h", "", true, Machine::kPortable, RunCipher<Serpent>},
-      {"SerpentAvx2", "ciphers/serpent.h", "", true, Machine::kAvx2, RunCipher<Serpent>},
-      {"Tea", "ciphers/tea.h", "", true, Machine::kPortable, RunCipher<Tea>},
-      {"Twofish", "ciphers/twofish.h", "", false, Machine::kPortable, RunCipher<Twofish>},
-      {"Haval", "hashes/haval.h", "", true, Machine::kPortable, RunHash<Haval>},
-      {"Md4", "hashes/md4.h", "", true, Machine::kPortable, RunHash<Md4>},
-      {"Md5", "hashes/md5.h", "", true, Machine::kPortable, RunHash<Md5>},
-      {"Ripemd128", "hashes/ripemd128.h", "", true, Machine::kPortable, RunHash<Ripemd128>},
-      {"Ripemd160", "hashes/ripemd160.h", "", true, Machine::kPortable, RunHash<Ripemd160>},
-      {"Sha1Portable", "hashes/sha1.h", "", true, Machine::kPortable, RunHash<Sha1>},
-      {"Sha1ShaExtensions", "hashes/sha1.h", "", true, Machine::kSha, RunHash<Sha1>},
-      {"Sha256Portable", "hashes/sha256.h", "", true, Machine::kPortable, RunHash<Sha256>},
-      {"Sha256ShaExtensions", "hashes/sha256.h", "", true, Machine::kSha, RunHash<Sha256>},
-      {"Sha384Portable", "hashes/sha512.h", "", true, Machine::kPortable, RunHash<Sha384>},
-      {"Sha384Bmi2Avx2", "hashes/sha512.h", "", true, Machine::kBmi2Avx2, RunHash<Sha384>},
-      {"Sha512Portable", "hashes/sha512.h", "", true, Machine::kPortable, RunHash<Sha512>},
-      {"Sha512Bmi2Avx2", "hashes/sha512.h", "", true, Machine::kBmi2Avx2, RunHash<Sha512>},
-      {"Tiger", "hashes/tiger.h", "", false, Machine::kPortable, RunHash<Tiger>},
-  };
+  static const std::vector<Path> paths = [] {
+    std::vector<Path> all;
+    ForEachType(CipherTypes{}, [&]<class C>() { AddPaths<C>(all, RunCipher<C>); });
+    ForEachType(HashTypes{}, [&]<class H>() { AddPaths<H>(all, RunHash<H>); });
+    return all;
+  }();
   return paths;
 }
 
 // gtest names a failing path by this.
 void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
 
-bool Offered(Machine machine) {
-  const CpuFeatures& cpu = DetectedCpu();
-  switch (machine) {
-    case Machine::kPortable: return true;
-    case Machine::kAes: return kX86Extensions && cpu.aes;
-    case Machine::kAvx2: return kX86Extensions && cpu.avx2;
-    case Machine::kSha: return kX86Extensions && cpu.sha;
-    case Machine::kBmi2Avx2: return kX86Extensions && cpu.bmi2 && cpu.avx2;
-  }
-  return false;
-}
-
-class ConstantTime : public ::testing::TestWithParam<Path> {};
-
-TEST_P(ConstantTime, MemcheckAgreesWithTheHeader) {
-  const Path& path = GetParam();
-  ASSERT_TRUE(RUNNING_ON_VALGRIND) << "run this test under valgrind, as ctest does";
-  if (!Offered(path.machine)) GTEST_SKIP() << "memcheck's processor does not offer this path";
-  const unsigned before = VALGRIND_COUNT_ERRORS;
-  if (path.machine == Machine::kPortable) {
-    PortableCryptoScope portable;
-    path.run();
-  } else {
-    path.run();
-  }
-  const unsigned reports = VALGRIND_COUNT_ERRORS - before;
-  if (path.constant_time) {
-    EXPECT_EQ(reports, 0U) << path.header << " claims constant time, and memcheck reports secret-dependent "
-                           << "branches or table indices (see its reports above)";
-  } else {
-    EXPECT_GT(reports, 0U) << path.header << " says it is not constant time, and memcheck finds nothing";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, ConstantTime, ::testing::ValuesIn(Paths()),
-                         [](const ::testing::TestParamInfo<Path>& info) { return std::string(info.param.name); });
-
-// ---------------------------------------------------------------------------
-// The headers' verdicts
-
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The headers under crypto/ciphers and crypto/hashes that declare a
+// component, by the component's name.
+const std::map<std::u16string, std::string>& ComponentHeaders() {
+  static const std::map<std::u16string, std::string> headers = [] {
+    std::map<std::u16string, std::string> found;
+    const std::filesystem::path crypto = std::filesystem::path(VELSOR_SOURCE_DIR) / "crypto";
+    const std::regex identity(R"re(static constexpr (?:Cipher|Hash)Identity kIdentity\{\w+, u"([^"]+)")re");
+    for (const char* folder : {"ciphers", "hashes"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(crypto / folder)) {
+        if (entry.path().extension() != ".h") continue;
+        const std::string text = ReadFile(entry.path());
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), identity); m != std::sregex_iterator(); ++m) {
+          const std::string name = (*m)[1];
+          found[std::u16string(name.begin(), name.end())] =
+              std::string(folder) + "/" + entry.path().filename().string();
+        }
+      }
+    }
+    return found;
+  }();
+  return headers;
 }
 
 // The verdict of a header: the words after "Constant time: " up to the
@@ -197,34 +177,69 @@ std::string VerdictOf(const std::string& header_text) {
   return joined.substr(0, joined.find('.'));
 }
 
-TEST(ConstantTimeVerdicts, EveryComponentHeaderStatesTheVerdictThisTestChecks) {
-  const std::filesystem::path crypto = std::filesystem::path(VELSOR_SOURCE_DIR) / "crypto";
-  const std::regex declares_component(R"(\n\s*static constexpr (Cipher|Hash)Identity kIdentity\{)");
-  std::set<std::string> component_headers;
-  for (const char* folder : {"ciphers", "hashes"}) {
-    for (const auto& entry : std::filesystem::directory_iterator(crypto / folder)) {
-      if (entry.path().extension() != ".h") continue;
-      if (std::regex_search(ReadFile(entry.path()), declares_component)) {
-        component_headers.insert(std::string(folder) + "/" + entry.path().filename().string());
-      }
-    }
+// What a verdict says of one path: "yes" or "no" for all the paths of the
+// header, or per path, "yes on aesni-vaes and aesni, no on portable";
+// empty when it says nothing of this one.
+std::string VerdictFor(const std::string& verdict, const std::string& path) {
+  if (verdict == "yes" || verdict == "no") return verdict;
+  std::string found;
+  std::istringstream words(std::regex_replace(verdict, std::regex(","), " "));
+  std::string word;
+  std::string current;
+  while (words >> word) {
+    if (word == "yes" || word == "no") current = word;
+    if (word == path) found = current;
   }
-  ASSERT_FALSE(component_headers.empty());
+  return found;
+}
 
-  std::set<std::string> listed;
-  for (const Path& path : Paths()) {
-    SCOPED_TRACE(path.name);
-    listed.insert(path.header);
-    const std::string verdict = VerdictOf(ReadFile(crypto / path.header));
-    const std::string expected = path.constant_time ? "yes" : "no";
-    if (*path.words == '\0') {
-      EXPECT_EQ(verdict, expected) << path.header;
-    } else {
-      EXPECT_NE(verdict.find(expected + " on " + path.words), std::string::npos)
-          << path.header << ": \"" << verdict << "\"";
-    }
+class ConstantTime : public ::testing::TestWithParam<Path> {};
+
+TEST_P(ConstantTime, MemcheckAgreesWithTheHeader) {
+  const Path& path = GetParam();
+  ASSERT_TRUE(RUNNING_ON_VALGRIND) << "run this test under valgrind, as ctest does";
+  const auto header = ComponentHeaders().find(path.algorithm);
+  ASSERT_NE(header, ComponentHeaders().end()) << "no header declares this component";
+  const std::filesystem::path file = std::filesystem::path(VELSOR_SOURCE_DIR) / "crypto" / header->second;
+  const std::string verdict = VerdictFor(VerdictOf(ReadFile(file)), path.path);
+  ASSERT_FALSE(verdict.empty()) << header->second << " gives no \"Constant time: \" verdict for the " << path.path
+                                << " path";
+  if (!DetectedCpu().HasAll(path.needs)) GTEST_SKIP() << "memcheck's processor does not offer this path";
+  const CpuDisableScope scope(path.off);
+  const unsigned before = VALGRIND_COUNT_ERRORS;
+  path.run();
+  const unsigned reports = VALGRIND_COUNT_ERRORS - before;
+  if (verdict == "yes") {
+    EXPECT_EQ(reports, 0U) << header->second << " claims constant time, and memcheck reports secret-dependent "
+                           << "branches or table indices (see its reports above)";
+  } else {
+    EXPECT_GT(reports, 0U) << header->second << " says it is not constant time, and memcheck finds nothing";
   }
-  EXPECT_EQ(listed, component_headers) << "every header that declares a component, and no other, is in Paths()";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ConstantTime, ::testing::ValuesIn(Paths()),
+                         [](const ::testing::TestParamInfo<Path>& info) { return info.param.name; });
+
+TEST(ConstantTimeVerdicts, EveryComponentHeaderIsFoundAndNamesNoOtherPath) {
+  std::set<std::u16string> components;
+  ForEachType(CipherTypes{}, [&]<class C>() { components.insert(C::GetAlgorithm()); });
+  ForEachType(HashTypes{}, [&]<class H>() { components.insert(H::GetAlgorithm()); });
+  std::set<std::u16string> declared;
+  for (const auto& [name, header] : ComponentHeaders()) declared.insert(name);
+  EXPECT_EQ(declared, components) << "each component's header is found by its kIdentity";
+  // A verdict per path names only paths of the header's components.
+  for (const auto& [name, header] : ComponentHeaders()) {
+    SCOPED_TRACE(header);
+    const std::string verdict = VerdictOf(ReadFile(std::filesystem::path(VELSOR_SOURCE_DIR) / "crypto" / header));
+    if (verdict == "yes" || verdict == "no") continue;
+    std::set<std::string> paths{"yes", "no", "on", "and"};
+    for (const Path& path : Paths()) {
+      if (ComponentHeaders().at(path.algorithm) == header) paths.insert(path.path);
+    }
+    std::istringstream words(std::regex_replace(verdict, std::regex(","), " "));
+    std::string word;
+    while (words >> word) EXPECT_EQ(paths.count(word), 1U) << "\"" << word << "\" in \"" << verdict << "\"";
+  }
 }
 
 }  // namespace

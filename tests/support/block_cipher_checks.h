@@ -2,6 +2,7 @@
 // Checks of block ciphers: single blocks, mode vectors from an independent
 // implementation (tests/oracles/mode_vectors.py), and the rules every mode
 // keeps, which tests/crypto/shared_rules_test.cpp runs on every block cipher.
+// Each runs on every code path of the cipher that this machine runs.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "crypto/components.h"
+#include "support/code_path_checks.h"
 #include "support/hex.h"
 
 namespace velsor::test {
@@ -29,16 +31,18 @@ struct EcbVector {
 
 // Each vector through EncryptECB and DecryptECB.
 inline void ExpectEcbVectors(BlockCipher& c, const std::vector<EcbVector>& vectors) {
-  for (const auto& v : vectors) {
-    SCOPED_TRACE("key " + v.key + ", block " + v.plain);
-    const auto key = Bytes(v.key);
-    c.Init(key.data(), v.bits != 0 ? v.bits : static_cast<uint32_t>(key.size() * 8), nullptr);
-    auto block = Bytes(v.plain);
-    c.EncryptECB(block.data(), block.data());
-    EXPECT_EQ(Hex(block), v.cipher);
-    c.DecryptECB(block.data(), block.data());
-    EXPECT_EQ(Hex(block), v.plain);
-  }
+  OnEveryPath(c.Paths(), [&](const CodePath&) {
+    for (const auto& v : vectors) {
+      SCOPED_TRACE("key " + v.key + ", block " + v.plain);
+      const auto key = Bytes(v.key);
+      c.Init(key.data(), v.bits != 0 ? v.bits : static_cast<uint32_t>(key.size() * 8), nullptr);
+      auto block = Bytes(v.plain);
+      c.EncryptECB(block.data(), block.data());
+      EXPECT_EQ(Hex(block), v.cipher);
+      c.DecryptECB(block.data(), block.data());
+      EXPECT_EQ(Hex(block), v.plain);
+    }
+  });
 }
 
 struct ModeVector {
@@ -54,28 +58,30 @@ inline void ExpectModeVectors(BlockCipher& c, const std::string& key_hex, const 
   const auto key = Bytes(key_hex);
   const auto iv = Bytes(iv_hex);
   const auto bits = static_cast<uint32_t>(key.size() * 8);
-  for (const auto& v : vectors) {
-    SCOPED_TRACE("mode " + std::to_string(v.mode) + ", length " + std::to_string(v.length));
-    const auto plain = PlaintextOfLength(v.length);
-    std::vector<uint8_t> out(v.length);
-    c.Init(key.data(), bits, iv.data());
-    c.SetCipherMode(v.mode);
-    c.Encrypt(plain.data(), out.data(), static_cast<uint32_t>(v.length));
-    EXPECT_EQ(Hex(out), v.cipher);
+  OnEveryPath(c.Paths(), [&](const CodePath&) {
+    for (const auto& v : vectors) {
+      SCOPED_TRACE("mode " + std::to_string(v.mode) + ", length " + std::to_string(v.length));
+      const auto plain = PlaintextOfLength(v.length);
+      std::vector<uint8_t> out(v.length);
+      c.Init(key.data(), bits, iv.data());
+      c.SetCipherMode(v.mode);
+      c.Encrypt(plain.data(), out.data(), static_cast<uint32_t>(v.length));
+      EXPECT_EQ(Hex(out), v.cipher);
 
-    c.Init(key.data(), bits, iv.data());
-    auto in_place = Bytes(v.cipher);
-    c.Decrypt(in_place.data(), in_place.data(), static_cast<uint32_t>(v.length));
-    EXPECT_EQ(in_place, plain);
-  }
-  c.SetCipherMode(cmCBC);
+      c.Init(key.data(), bits, iv.data());
+      auto in_place = Bytes(v.cipher);
+      c.Decrypt(in_place.data(), in_place.data(), static_cast<uint32_t>(v.length));
+      EXPECT_EQ(in_place, plain);
+    }
+    c.SetCipherMode(cmCBC);
+  });
 }
 
 // The rules every mode keeps whatever the cipher: decryption inverts
 // encryption, in place equals out of place, whole-block calls concatenate,
 // a split inside a block changes the result (all but CFB8, which is
 // insensitive to splitting), and the mode is read at every call.
-inline void ExpectChainingRules(BlockCipher& c, const std::string& key_hex) {
+inline void ExpectChainingRulesOnThePath(BlockCipher& c, const std::string& key_hex) {
   const auto key = Bytes(key_hex);
   const auto bits = static_cast<uint32_t>(key.size() * 8);
   const std::size_t B = static_cast<std::size_t>(c.BlockSize() / 8);
@@ -118,6 +124,10 @@ inline void ExpectChainingRules(BlockCipher& c, const std::string& key_hex) {
     }
   }
   c.SetCipherMode(cmCBC);
+}
+
+inline void ExpectChainingRules(BlockCipher& c, const std::string& key_hex) {
+  OnEveryPath(c.Paths(), [&](const CodePath&) { ExpectChainingRulesOnThePath(c, key_hex); });
 }
 
 // Uninitialised: every mode and IV operation raises "Cipher not initialized".

@@ -1,9 +1,11 @@
 #pragma once
 // The library's component lists (crypto/component_list.h) as GoogleTest
-// type lists, the block ciphers among the ciphers, and all 23 in one list.
+// type lists, the block ciphers among the ciphers, all 23 in one list, and
+// the components with code paths besides the portable code.
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <type_traits>
 
 #include "crypto/component_list.h"
@@ -33,6 +35,14 @@ struct BlockCiphersOf<TypeList<T...>> {
 };
 
 template <class L>
+struct WithHardwarePathsOf;
+template <class... T>
+struct WithHardwarePathsOf<TypeList<T...>> {
+  using type = typename Concat<
+      std::conditional_t<(std::span<const CodePath>(T::kPaths).size() > 1), TypeList<T>, TypeList<>>...>::type;
+};
+
+template <class L>
 struct GTestTypes;
 template <class... T>
 struct GTestTypes<TypeList<T...>> {
@@ -41,5 +51,6 @@ struct GTestTypes<TypeList<T...>> {
 
 using BlockCipherTypes = typename BlockCiphersOf<CipherTypes>::type;
 using AllComponentTypes = typename Concat<CipherTypes, HashTypes>::type;
+using HardwarePathTypes = typename WithHardwarePathsOf<AllComponentTypes>::type;
 
 }  // namespace velsor::test

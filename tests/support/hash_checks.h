@@ -1,23 +1,45 @@
 #pragma once
 // Checks of hashes: digests through the component interface, splitting a
-// message into Updates, use after Final.
+// message into Updates, use after Final. The digests and splits are checked on
+// every code path of the hash that this machine runs.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "crypto/components.h"
+#include "support/code_path_checks.h"
 #include "support/hex.h"
 
 namespace velsor::test {
 
-inline std::string DigestHex(Hash& hash, const std::string& message) {
+// The digest through Init, one Update and Final on the path Init chooses.
+inline std::string DigestOnThePath(Hash& hash, const std::string& message) {
   std::vector<uint8_t> digest(static_cast<std::size_t>(hash.HashSize() / 8));
   hash.Init();
   hash.Update(message.data(), static_cast<uint32_t>(message.size()));
   hash.Final(digest.data());
   return Hex(digest);
+}
+
+// The digest on every path of the hash that this machine runs: a path whose
+// digest differs from the best path's fails, so comparing the result with a
+// known answer checks every path.
+inline std::string DigestHex(Hash& hash, const std::string& message) {
+  std::string best;
+  std::string_view best_path;
+  OnEveryPath(hash.Paths(), [&](const CodePath& path) {
+    const std::string digest = DigestOnThePath(hash, message);
+    if (best_path.empty()) {
+      best = digest;
+      best_path = path.name;
+    } else {
+      EXPECT_EQ(digest, best) << "the " << path.name << " path differs from the " << best_path << " path";
+    }
+  });
+  return best;
 }
 
 // A message and its digests under two hashes of one family.
@@ -28,7 +50,8 @@ struct TwoDigests {
   std::string second;
 };
 
-// Each message through first and second, against the case's two digests.
+// Each message through first and second, against the case's two digests, on
+// every path of each.
 inline void ExpectTwoDigests(Hash& first, Hash& second, const std::vector<TwoDigests>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,10 +76,10 @@ inline std::string DigestInPieces(Hash& hash, const std::string& message, const 
 
 // One byte at a time, pieces straddling block boundaries, a piece ending
 // exactly on one, empty Updates: all equal one Update of the whole message.
-inline void ExpectSplitsAgree(Hash& hash) {
+inline void ExpectSplitsAgreeOnThePath(Hash& hash) {
   std::string message;
   for (int i = 0; i < 777; ++i) message.push_back(static_cast<char>(i * 7 + 3));
-  const std::string whole = DigestHex(hash, message);
+  const std::string whole = DigestOnThePath(hash, message);
   // One split to a line.
   // clang-format off
   const std::vector<std::vector<std::size_t>> splits = {
@@ -68,6 +91,10 @@ inline void ExpectSplitsAgree(Hash& hash) {
   };
   // clang-format on
   for (const auto& split : splits) EXPECT_EQ(DigestInPieces(hash, message, split), whole) << hash.HashSize();
+}
+
+inline void ExpectSplitsAgree(Hash& hash) {
+  OnEveryPath(hash.Paths(), [&](const CodePath&) { ExpectSplitsAgreeOnThePath(hash); });
 }
 
 inline void ExpectUseAfterFinalRaises(Hash& hash) {
