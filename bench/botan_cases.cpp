@@ -60,7 +60,9 @@ void AddCipher(const char* row, int key_bits, std::size_t block_bytes, const std
   CipherCase c{row, key_bits, block_bytes, kName, std::move(differs), {}};
   if (block_bytes == 0) {
     c.path = Botan::StreamCipher::create_or_throw(botan_name)->provider();
-    c.start = [=](const uint8_t* key, const uint8_t*, bool) { return std::make_unique<StreamRun>(botan_name, key_bytes, key); };
+    c.start = [=](const uint8_t* key, const uint8_t*, bool) {
+      return std::make_unique<StreamRun>(botan_name, key_bytes, key);
+    };
   } else {
     c.path = Botan::BlockCipher::create_or_throw(botan_name)->provider();
     c.in_place = true;

@@ -172,4 +172,24 @@ void HexTextReader::Finish() {
   }
 }
 
+namespace {
+
+template <typename CharT>
+bool ReadsWhole(std::basic_string_view<CharT> text) {
+  HexTextReader reader;
+  std::array<uint8_t, 4096> scratch;
+  try {
+    while (!text.empty()) text.remove_prefix(reader.Read(text, scratch.data(), scratch.size()).consumed);
+    reader.Finish();
+    return true;
+  } catch (const MessageError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool HoldsHexText(std::u16string_view text) { return ReadsWhole(text); }
+bool HoldsHexText(std::string_view text) { return ReadsWhole(text); }
+
 }  // namespace velsor

@@ -60,6 +60,11 @@ class HexTextReader {
   uint64_t fBadPosition = 0;
 };
 
+// True when the whole text reads as a hex text, as decryption takes it: digits
+// in either case, spaces and line breaks anywhere, a multiple of 4 digits.
+bool HoldsHexText(std::u16string_view text);
+bool HoldsHexText(std::string_view text);
+
 // A character as a hex text's error names it: 'G' when printable ASCII,
 // U+XXXX otherwise.
 ShownCharacter DescribeCharacter(char32_t c);

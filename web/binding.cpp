@@ -24,7 +24,7 @@
 #include "message/message_error.h"
 #include "message/message_stream.h"
 #include "message/text_check.h"
-#include "message/utf8.h"
+#include "message/text_counts.h"
 
 namespace velsor::web {
 namespace {
@@ -72,19 +72,6 @@ std::u16string_view Units(Slot slot) {
 std::string_view Chars(Slot slot) {
   const SecretBytes& bytes = gInput[slot];
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-// The characters a person counts, as the window's status line does: a
-// surrogate pair is one, and so is CR LF.
-int32_t CountCharacters(std::u16string_view text) {
-  std::size_t seconds = 0;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char16_t before = text[i - 1];
-    const char16_t c = text[i];
-    seconds +=
-        static_cast<std::size_t>((IsLowSurrogate(c) && IsHighSurrogate(before)) || (c == u'\n' && before == u'\r'));
-  }
-  return static_cast<int32_t>(text.size() - seconds);
 }
 
 std::string JsonString(std::u16string_view text) {
@@ -238,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE int32_t velsor_encrypt(int32_t cipher_index, int32_t hash_i
       ReportProgress(last ? total : static_cast<double>(gOutput.size() / 2), static_cast<double>(total));
     };
     EncryptMessageStream(source, Units(kPassphrase), hash, cipher, source_random, sink);
-    gFigures[kCharacters] = CountCharacters(text);
+    gFigures[kCharacters] = static_cast<int32_t>(CountCharacters(text));
   });
 }
 
@@ -269,9 +256,9 @@ EMSCRIPTEN_KEEPALIVE int32_t velsor_decrypt(int32_t cipher_index, int32_t hash_i
     };
     DecryptMessageStream(source, Units(kPassphrase), hash, cipher, sink);
     const std::u16string_view text(reinterpret_cast<const char16_t*>(gOutput.data()), gOutput.size() / 2);
-    const std::size_t shown = std::min(text.find(u'\0'), text.size());
+    const std::size_t shown = LengthBeforeNul(text);
     gFigures[kUnitsBeforeNul] = static_cast<int32_t>(shown);
-    gFigures[kCharacters] = CountCharacters(text.substr(0, shown));
+    gFigures[kCharacters] = static_cast<int32_t>(CountCharacters(text.substr(0, shown)));
     gFigures[kLooksLikeText] = check.LooksLikeText() ? 1 : 0;
   });
 }
@@ -279,20 +266,9 @@ EMSCRIPTEN_KEEPALIVE int32_t velsor_decrypt(int32_t cipher_index, int32_t hash_i
 // 1 when the text slot (UTF-8) reads as a hex text, as Decrypt takes it:
 // digits in either case, spaces and line breaks anywhere, a multiple of 4
 // digits. Enter in the passphrase box decrypts such a text.
-EMSCRIPTEN_KEEPALIVE int32_t velsor_holds_hex_text() {
-  std::string_view text = Chars(kText);
-  HexTextReader reader;
-  std::array<uint8_t, 4096> scratch;
-  try {
-    while (!text.empty()) text.remove_prefix(reader.Read(text, scratch.data(), scratch.size()).consumed);
-    reader.Finish();
-    return 1;
-  } catch (const MessageError&) {
-    return 0;
-  }
-}
+EMSCRIPTEN_KEEPALIVE int32_t velsor_holds_hex_text() { return HoldsHexText(Chars(kText)) ? 1 : 0; }
 
 // The characters in the text slot (UTF-16), counted as the status line counts.
-EMSCRIPTEN_KEEPALIVE int32_t velsor_count_characters() { return CountCharacters(Units(kText)); }
+EMSCRIPTEN_KEEPALIVE int32_t velsor_count_characters() { return static_cast<int32_t>(CountCharacters(Units(kText))); }
 
 }  // extern "C"

@@ -6,14 +6,13 @@
 #include <QStringView>
 #include <string_view>
 
+#include "message/hex_reader.h"
+#include "message/text_counts.h"
+
 namespace velsor {
 
-// The characters a person counts: a surrogate pair is one, and so is CR LF.
-qsizetype CountCharacters(std::u16string_view text);
+// The characters a person counts (message/text_counts.h), in a Qt text.
 qsizetype CountCharacters(QStringView text);
-
-// The length of the text up to its first code unit 0, or its whole length.
-std::size_t LengthBeforeNul(std::u16string_view text);
 
 // The line breaks of a text the memo takes as it comes: CR LF, CR, LF, U+2028
 // (line separator), U+2029 (paragraph separator), and U+FDD0 and U+FDD1, which
@@ -29,9 +28,8 @@ std::size_t LineBreakLength(std::u16string_view text, std::size_t i);
 // True when nothing is left once every code unit up to U+0020 is trimmed.
 bool IsBlank(std::u16string_view text);
 
-// True when the text reads as a hex text, as Decrypt takes it: digits in
-// either case, spaces and line breaks anywhere, a multiple of 4 digits.
-bool HoldsHexText(std::u16string_view text);
+// True when a Qt text reads as a hex text, as Decrypt takes it
+// (message/hex_reader.h).
 bool HoldsHexText(QStringView text);
 
 // Overwrites the characters of a text this code owns alone. A text that

@@ -147,5 +147,25 @@ TEST(HexReader, EveryLevelReadsRandomTextsAsTheScalarReaderDoes) {
   }
 }
 
+TEST(HexReader, HoldsHexTextTellsAWholeHexTextInBothWidths) {
+  const struct {
+    const char* text;
+    bool hex;
+  } cases[] = {
+      {"00610062", true},       {"00ff00FF", true},  // either case
+      {"0061\n0062\r\n", true},                      // wrapped
+      {"  0061 0062  ", true},                       // spaced
+      {"006100620", false},                          // not a multiple of 4 digits
+      {"hello", false},         {"0061G062", false}, {"", false}, {"   \n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string narrow(c.text);
+    const std::u16string wide(narrow.begin(), narrow.end());
+    EXPECT_EQ(HoldsHexText(std::string_view(narrow)), c.hex);
+    EXPECT_EQ(HoldsHexText(std::u16string_view(wide)), c.hex);
+  }
+}
+
 }  // namespace
 }  // namespace velsor
