@@ -30,20 +30,17 @@ void Tea::Burn() {
   BlockCipher64::Burn();
 }
 
-void Tea::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x = load_be32(in);
-  uint32_t y = load_be32(in + 4);
+void Tea::EncryptWords(Words& block) const {
+  uint32_t x = block.w[0];
+  uint32_t y = block.w[1];
   uint32_t sum = 0;
   for (int i = 0; i < kCycles; ++i) {
     sum += kDelta;
     x += Step(y, sum, KeyData[0], KeyData[1]);
     y += Step(x, sum, KeyData[2], KeyData[3]);
   }
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_be32(out, x);
-  store_be32(out + 4, y);
+  block.w[0] = x;
+  block.w[1] = y;
 }
 
 void Tea::DecryptECB(const void* Indata, void* Outdata) {

@@ -12,11 +12,12 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
+#include "crypto/block_words.h"
 #include "crypto/bytes.h"
 
 namespace velsor {
 
-class Tea final : public CipherMetadata<Tea, BlockCipher64> {
+class Tea final : public CipherMetadata<Tea, EncryptsWords<Tea, BlockCipher64, BlockWords<2, WordOrder::kBigEndian>>> {
  public:
   using CipherMetadata::CipherMetadata;
 
@@ -27,7 +28,6 @@ class Tea final : public CipherMetadata<Tea, BlockCipher64> {
   void Burn() override;
   // One block as two big-endian halves; both are read before the output is
   // written, so the buffers may coincide.
-  void EncryptECB(const void* Indata, void* Outdata) override;
   void DecryptECB(const void* Indata, void* Outdata) override;
 
  protected:
@@ -36,6 +36,10 @@ class Tea final : public CipherMetadata<Tea, BlockCipher64> {
   void ScheduleKey(const void* Key, uint32_t Size) override;
 
  private:
+  // The rounds on one block, for EncryptECB and CBC encryption.
+  friend EncryptsWords;
+  void EncryptWords(Words& block) const;
+
   SecretArray<uint32_t, 4> KeyData;  // k0..k3
 };
 

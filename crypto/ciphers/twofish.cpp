@@ -175,13 +175,11 @@ inline uint32_t Twofish::G(uint32_t x) const {
 }
 
 // Two rounds per pass, without swapping the halves: the words take turns.
-void Twofish::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x0 = load_le32(in) ^ fSubkeys[0];
-  uint32_t x1 = load_le32(in + 4) ^ fSubkeys[1];
-  uint32_t x2 = load_le32(in + 8) ^ fSubkeys[2];
-  uint32_t x3 = load_le32(in + 12) ^ fSubkeys[3];
+void Twofish::EncryptWords(Words& block) const {
+  uint32_t x0 = block.w[0] ^ fSubkeys[0];
+  uint32_t x1 = block.w[1] ^ fSubkeys[1];
+  uint32_t x2 = block.w[2] ^ fSubkeys[2];
+  uint32_t x3 = block.w[3] ^ fSubkeys[3];
   for (unsigned r = 0; r < 16; r += 2) {
     const uint32_t* k = fSubkeys.data() + 8 + 2 * r;
     uint32_t t0 = G(x0);
@@ -194,11 +192,10 @@ void Twofish::EncryptECB(const void* Indata, void* Outdata) {
     x1 = std::rotl(x1, 1) ^ (t0 + 2 * t1 + k[3]);
   }
   // The last swap is undone: the output starts with the words changed last.
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_le32(out, x2 ^ fSubkeys[4]);
-  store_le32(out + 4, x3 ^ fSubkeys[5]);
-  store_le32(out + 8, x0 ^ fSubkeys[6]);
-  store_le32(out + 12, x1 ^ fSubkeys[7]);
+  block.w[0] = x2 ^ fSubkeys[4];
+  block.w[1] = x3 ^ fSubkeys[5];
+  block.w[2] = x0 ^ fSubkeys[6];
+  block.w[3] = x1 ^ fSubkeys[7];
 }
 
 void Twofish::DecryptECB(const void* Indata, void* Outdata) {
