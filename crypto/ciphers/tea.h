@@ -34,11 +34,15 @@ class Tea final : public CipherMetadata<Tea, EncryptsWords<Tea, BlockCipher64, B
   // Key bytes big-endian into k0..k3, zero-padded; below 8 bits there is no
   // key byte and the size is refused.
   void ScheduleKey(const void* Key, uint32_t Size) override;
+  // Four blocks at a time with their steps interleaved.
+  void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) override;
 
  private:
   // The rounds on one block, for EncryptECB and CBC encryption.
   friend EncryptsWords;
   void EncryptWords(Words& block) const;
+  template <std::size_t N>
+  void DecryptLanes(const uint8_t* in, uint8_t* out) const;
 
   SecretArray<uint32_t, 4> KeyData;  // k0..k3
 };
