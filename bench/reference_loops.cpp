@@ -18,7 +18,7 @@ constexpr int kCycles = 32;
 class XteaLoopRun final : public CipherRun {
  public:
   XteaLoopRun(const uint8_t* key, const uint8_t* iv, bool encrypt) : fEncrypt(encrypt) {
-    for (std::size_t i = 0; i < 4; ++i) fKey[i] = load_be32(key + 4 * i);
+    for (std::size_t i = 0; i < 4; ++i) fKey[i] = LoadBe32(key + 4 * i);
     std::copy(iv, iv + 8, fChain.begin());
   }
 
@@ -41,25 +41,25 @@ class XteaLoopRun final : public CipherRun {
 
  private:
   void EncryptBlock(const uint8_t* in, uint8_t* out) const {
-    uint32_t v0 = load_be32(in), v1 = load_be32(in + 4), sum = 0;
+    uint32_t v0 = LoadBe32(in), v1 = LoadBe32(in + 4), sum = 0;
     for (int i = 0; i < kCycles; ++i) {
       v0 += (((v1 << 4) ^ (v1 >> 5)) + v1) ^ (sum + fKey[sum & 3]);
       sum += kDelta;
       v1 += (((v0 << 4) ^ (v0 >> 5)) + v0) ^ (sum + fKey[(sum >> 11) & 3]);
     }
-    store_be32(out, v0);
-    store_be32(out + 4, v1);
+    StoreBe32(out, v0);
+    StoreBe32(out + 4, v1);
   }
 
   void DecryptBlock(const uint8_t* in, uint8_t* out) const {
-    uint32_t v0 = load_be32(in), v1 = load_be32(in + 4), sum = kDelta * static_cast<uint32_t>(kCycles);
+    uint32_t v0 = LoadBe32(in), v1 = LoadBe32(in + 4), sum = kDelta * static_cast<uint32_t>(kCycles);
     for (int i = 0; i < kCycles; ++i) {
       v1 -= (((v0 << 4) ^ (v0 >> 5)) + v0) ^ (sum + fKey[(sum >> 11) & 3]);
       sum -= kDelta;
       v0 -= (((v1 << 4) ^ (v1 >> 5)) + v1) ^ (sum + fKey[sum & 3]);
     }
-    store_be32(out, v0);
-    store_be32(out + 4, v1);
+    StoreBe32(out, v0);
+    StoreBe32(out + 4, v1);
   }
 
   bool fEncrypt;

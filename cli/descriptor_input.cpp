@@ -28,7 +28,7 @@ long ReadSome(int fd, char* out, std::size_t size) { return static_cast<long>(::
 void CloseDescriptor(int fd) { ::close(fd); }
 #endif
 
-DescriptorInput::~DescriptorInput() { secure_wipe(fBuffer.data(), fUsed); }
+DescriptorInput::~DescriptorInput() { SecureWipe(fBuffer.data(), fUsed); }
 
 DescriptorInput::int_type DescriptorInput::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());

@@ -77,7 +77,7 @@ std::optional<SecretNarrow> TakeVariable(const char* name) {
   char* value = std::getenv(name);
   if (value == nullptr) return std::nullopt;
   std::optional<SecretNarrow> bytes(std::in_place, value);
-  secure_wipe(value, std::strlen(value));
+  SecureWipe(value, std::strlen(value));
   RemoveVariable(name);
   return bytes;
 }
@@ -144,7 +144,7 @@ std::optional<SecretNarrow> AskTerminal(const char* prompt) {
     (void)!::write(fd, prompt, std::strlen(prompt));
     char c = 0;
     while (line->size() <= kMaxPassphraseBytes && ::read(fd, &c, 1) == 1 && c != '\n') line->push_back(c);
-    secure_wipe(&c, 1);
+    SecureWipe(&c, 1);
     (void)!::write(fd, "\n", 1);
   }
   ::close(fd);
@@ -181,7 +181,7 @@ std::optional<SecretNarrow> AskTerminal(const char* prompt) {
          unit != u'\n') {
     if (unit != u'\r') line.push_back(unit);
   }
-  secure_wipe(&unit, sizeof unit);
+  SecureWipe(&unit, sizeof unit);
   ::SetConsoleMode(in, saved);
   if (out != INVALID_HANDLE_VALUE) {
     ::WriteConsoleA(out, "\r\n", 2, &written, nullptr);
@@ -191,9 +191,9 @@ std::optional<SecretNarrow> AskTerminal(const char* prompt) {
   if (line.size() > kMaxPassphraseBytes) throw Failure("the passphrase is longer than 64 KiB");
   std::u16string units(line.view());
   std::string bytes = Utf16ToUtf8(units);
-  secure_wipe(units.data(), units.size() * sizeof(char16_t));
+  SecureWipe(units.data(), units.size() * sizeof(char16_t));
   std::optional<SecretNarrow> answer(std::in_place, std::string_view(bytes));
-  secure_wipe(bytes.data(), bytes.size());
+  SecureWipe(bytes.data(), bytes.size());
   return answer;
 }
 #endif

@@ -32,9 +32,8 @@ bool AppendUtf8AsUtf16(std::string_view bytes, Text& out) {
     }
     if (!Utf8Allows(cp, *sequence)) return false;
     if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      out.push_back(HighSurrogateOf(cp));
+      out.push_back(LowSurrogateOf(cp));
     } else {
       out.push_back(static_cast<char16_t>(cp));
     }
@@ -61,10 +60,10 @@ std::string Utf16ToUtf8(const std::u16string& text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     uint32_t cp = text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+    if (IsSurrogatePairAt(text, i)) {
+      cp = CodePointOfPair(cp, text[i + 1]);
       ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+    } else if (IsSurrogate(cp)) {
       cp = 0xFFFD;  // unpaired surrogate
     }
     char bytes[4];
@@ -117,7 +116,7 @@ std::size_t Utf8ToUtf16LeStream::Convert(std::string_view& input, uint8_t* out, 
   std::size_t written = 0;
   if (fCarry != 0) {
     if (size < 2) return 0;
-    store_le16(out, fCarry);
+    StoreLe16(out, fCarry);
     fCarry = 0;
     written = 2;
   }
@@ -167,19 +166,18 @@ std::size_t Utf8ToUtf16LeStream::Convert(std::string_view& input, uint8_t* out, 
       if (!Utf8Allows(cp, *sequence)) Fail(i);
       length = extra + 1;
       if (cp >= 0x10000) {
-        cp -= 0x10000;
-        units[0] = static_cast<char16_t>(0xD800 + (cp >> 10));
-        units[1] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        units[0] = HighSurrogateOf(cp);
+        units[1] = LowSurrogateOf(cp);
         n = 2;
       } else {
         units[0] = static_cast<char16_t>(cp);
       }
     }
-    store_le16(out + written, units[0]);
+    StoreLe16(out + written, units[0]);
     written += 2;
     if (n == 2) {
       if (written + 2 <= size) {
-        store_le16(out + written, units[1]);
+        StoreLe16(out + written, units[1]);
         written += 2;
       } else {
         fCarry = units[1];
@@ -197,16 +195,15 @@ std::size_t Utf16LeToUtf8Stream::Convert(const uint8_t* bytes, std::size_t size,
   const std::size_t units = size / 2;
   std::size_t i = 0;
   std::size_t n = 0;
-  auto unit_at = [&](std::size_t k) { return static_cast<char16_t>(load_le16(bytes + 2 * k)); };
-  auto is_low = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  auto unit_at = [&](std::size_t k) { return static_cast<char16_t>(LoadLe16(bytes + 2 * k)); };
   if (fHeld != 0 && units > 0) {
     const char16_t held = fHeld;
     fHeld = 0;
     const char16_t next = unit_at(0);
     if (held == u'\r') {
       if (next != u'\n') out[n++] = '\r';
-    } else if (is_low(next)) {
-      n += PutUtf8(0x10000 + ((held - 0xD800u) << 10) + (next - 0xDC00u), out + n);
+    } else if (IsLowSurrogate(next)) {
+      n += PutUtf8(CodePointOfPair(held, next), out + n);
       i = 1;
     } else {
       n += PutUtf8(0xFFFD, out + n);
@@ -233,7 +230,7 @@ std::size_t Utf16LeToUtf8Stream::Convert(const uint8_t* bytes, std::size_t size,
         out[n++] = '\r';
       }
       ++i;
-    } else if (u >= 0xD800 && u <= 0xDBFF) {
+    } else if (IsHighSurrogate(u)) {
       if (!has_next) {
         if (last) {
           n += PutUtf8(0xFFFD, out + n);
@@ -241,15 +238,15 @@ std::size_t Utf16LeToUtf8Stream::Convert(const uint8_t* bytes, std::size_t size,
           fHeld = u;  // its low half may start the next piece
         }
         ++i;
-      } else if (is_low(unit_at(i + 1))) {
-        n += PutUtf8(0x10000 + ((u - 0xD800u) << 10) + (unit_at(i + 1) - 0xDC00u), out + n);
+      } else if (IsLowSurrogate(unit_at(i + 1))) {
+        n += PutUtf8(CodePointOfPair(u, unit_at(i + 1)), out + n);
         i += 2;
       } else {
         n += PutUtf8(0xFFFD, out + n);
         ++i;
       }
     } else {
-      n += PutUtf8(is_low(u) ? 0xFFFD : u, out + n);
+      n += PutUtf8(IsLowSurrogate(u) ? 0xFFFD : u, out + n);
       ++i;
     }
   }

@@ -13,20 +13,25 @@
 
 namespace velsor::cli {
 
-// The UTF-16 text of UTF-8 bytes, or nothing when they are not valid UTF-8
-// (overlong forms, surrogates and values above U+10FFFF included).
-std::optional<std::u16string> Utf8ToUtf16(const std::string& bytes);
-// The same into a text that wipes itself (a passphrase); false when invalid.
+// The UTF-16 text of UTF-8 bytes into a text that wipes itself (a
+// passphrase); false when they are not valid UTF-8 (overlong forms, surrogates
+// and values above U+10FFFF included).
 bool Utf8ToUtf16(std::string_view bytes, SecretText& out);
 
 // UTF-8 of UTF-16 code units; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& text);
 
+// ---------------------------------------------------------------------------
+// For tests and fuzzing only: whole-text conversions that velsor-cli does not
+// call. It converts with the streams below, in pieces; the tests and the fuzz
+// targets check the streams against these.
+
+// The same as the Utf8ToUtf16 above into a plain text, or nothing when invalid.
+std::optional<std::u16string> Utf8ToUtf16(const std::string& bytes);
 // LF becomes CR LF; a CR LF already there stays as it is.
 std::u16string ToCrLf(const std::u16string& text);
 // CR LF becomes LF; a lone CR stays.
 std::u16string ToLf(const std::u16string& text);
-
 // Raw UTF-16LE bytes and back; an odd byte count is not UTF-16LE.
 std::optional<std::u16string> Utf16LeBytesToText(const std::string& bytes);
 std::string TextToUtf16LeBytes(const std::u16string& text);

@@ -11,6 +11,7 @@
 
 #include "cli/utf_text.h"
 #include "crypto/bytes.h"
+#include "message/utf8.h"
 
 namespace velsor::cli {
 
@@ -22,7 +23,7 @@ bool IsConsole(HANDLE handle) {
 }
 
 void WipeString(std::string& s) {
-  secure_wipe(s.data(), s.size());
+  SecureWipe(s.data(), s.size());
   s.clear();
 }
 
@@ -60,12 +61,12 @@ class ConsoleInput final : public std::streambuf {
       fEnded = true;
     }
     // A surrogate pair that a read splits is joined with the next read.
-    if (!fEnded && !units.empty() && units.back() >= 0xd800 && units.back() <= 0xdbff) {
+    if (!fEnded && !units.empty() && IsHighSurrogate(units.back())) {
       fHeldHighSurrogate = units.back();
       units.pop_back();
     }
     fBytes = Utf16ToUtf8(units);
-    secure_wipe(units.data(), units.size() * sizeof(char16_t));
+    SecureWipe(units.data(), units.size() * sizeof(char16_t));
     setg(fBytes.data(), fBytes.data(), fBytes.data() + fBytes.size());
   }
 
@@ -108,8 +109,8 @@ class ConsoleOutput final : public std::streambuf {
            written > 0;
       done += written;
     }
-    secure_wipe(wide.data(), wide.size() * sizeof(wchar_t));
-    secure_wipe(fPending.data(), complete);
+    SecureWipe(wide.data(), wide.size() * sizeof(wchar_t));
+    SecureWipe(fPending.data(), complete);
     fPending.erase(0, complete);
     return ok ? 0 : -1;
   }

@@ -5,7 +5,7 @@
 
 namespace velsor {
 
-BlockCipher::~BlockCipher() { secure_wipe(&fCipherMode, sizeof fCipherMode); }
+BlockCipher::~BlockCipher() { SecureWipe(&fCipherMode, sizeof fCipherMode); }
 
 void BlockCipher::Encrypt(const void* Indata, void* Outdata, uint32_t Size) {
   switch (fCipherMode) {

@@ -50,26 +50,21 @@ void BlockModes<B>::Burn() {
 }
 
 template <std::size_t B>
-void BlockModes<B>::CheckChain() const {
-  if (!fInitialized) throw BlockCipherError(kCipherNotInitialized);
-}
-
-template <std::size_t B>
 void BlockModes<B>::Reset() {
-  CheckChain();
+  CheckInitialized();
   CV = IV;
 }
 
 template <std::size_t B>
 void BlockModes<B>::SetIV(const void* Value) {
-  CheckChain();
+  CheckInitialized();
   std::memcpy(IV.data(), Value, B);
   Reset();
 }
 
 template <std::size_t B>
 void BlockModes<B>::GetIV(void* Value) {
-  CheckChain();
+  CheckInitialized();
   std::memcpy(Value, CV.data(), B);
 }
 
@@ -78,31 +73,32 @@ void BlockModes<B>::GetIV(void* Value) {
 // ciphertext keeps the length of the plaintext.
 template <std::size_t B>
 void BlockModes<B>::EncryptCBC(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  const uint32_t n = Size / B;
-  EncryptCbcBlocks(in, out, n, CV.data());
-  if (const uint32_t r = Size % B; r > 0) {
-    EncryptECB(CV.data(), CV.data());
-    std::memmove(out + B * n, in + B * n, r);
-    XorBuffer(out + B * n, CV.data(), r);
-  }
+  Cbc(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, true);
 }
 
 template <std::size_t B>
 void BlockModes<B>::DecryptCBC(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  const uint32_t n = Size / B;
-  DecryptCbcBlocks(in, out, n, CV.data());
-  // The final partial block takes E(CV) in both directions.
-  if (const uint32_t r = Size % B; r > 0) {
-    EncryptECB(CV.data(), CV.data());
-    std::memmove(out + B * n, in + B * n, r);
-    XorBuffer(out + B * n, CV.data(), r);
+  Cbc(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, false);
+}
+
+template <std::size_t B>
+void BlockModes<B>::Cbc(const uint8_t* in, uint8_t* out, uint32_t size, bool encrypt) {
+  CheckInitialized();
+  const uint32_t n = size / B;
+  if (encrypt) {
+    EncryptCbcBlocks(in, out, n, CV.data());
+  } else {
+    DecryptCbcBlocks(in, out, n, CV.data());
   }
+  PartialCbcBlock(in + B * n, out + B * n, size % B);
+}
+
+template <std::size_t B>
+void BlockModes<B>::PartialCbcBlock(const uint8_t* in, uint8_t* out, uint32_t size) {
+  if (size == 0) return;
+  EncryptECB(CV.data(), CV.data());
+  std::memmove(out, in, size);
+  XorBuffer(out, CV.data(), size);
 }
 
 template <std::size_t B>
@@ -114,7 +110,7 @@ void BlockModes<B>::EncryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_
     EncryptECB(block, out);
     std::memcpy(cv, out, B);
   }
-  secure_wipe(block, B);
+  SecureWipe(block, B);
 }
 
 // The ciphertext is copied aside a chunk at a time before anything is written,
@@ -145,7 +141,7 @@ void BlockModes<B>::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n
 // one byte and takes the ciphertext byte at its end.
 template <std::size_t B>
 void BlockModes<B>::EncryptCFB8bit(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
+  CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
   uint8_t* out = static_cast<uint8_t*>(Outdata);
   uint8_t temp[B];
@@ -155,12 +151,12 @@ void BlockModes<B>::EncryptCFB8bit(const void* Indata, void* Outdata, uint32_t S
     std::memmove(CV.data(), CV.data() + 1, B - 1);
     CV[B - 1] = out[k];
   }
-  secure_wipe(temp, B);
+  SecureWipe(temp, B);
 }
 
 template <std::size_t B>
 void BlockModes<B>::DecryptCFB8bit(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
+  CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
   uint8_t* out = static_cast<uint8_t*>(Outdata);
   uint8_t temp[B];
@@ -171,7 +167,7 @@ void BlockModes<B>::DecryptCFB8bit(const void* Indata, void* Outdata, uint32_t S
     std::memmove(CV.data(), CV.data() + 1, B - 1);
     CV[B - 1] = cipher_byte;
   }
-  secure_wipe(temp, B);
+  SecureWipe(temp, B);
 }
 
 // CFB with full-block feedback: CV := E(CV), XOR, and the ciphertext block
@@ -192,7 +188,7 @@ void BlockModes<B>::CFBblock(const uint8_t* in, uint8_t* out, uint32_t size, boo
       std::memcpy(CV.data(), block, B);
     }
   }
-  secure_wipe(block, B);
+  SecureWipe(block, B);
   if (const uint32_t r = size % B; r > 0) {
     EncryptECB(CV.data(), CV.data());
     std::memmove(out, in, r);
@@ -202,13 +198,13 @@ void BlockModes<B>::CFBblock(const uint8_t* in, uint8_t* out, uint32_t size, boo
 
 template <std::size_t B>
 void BlockModes<B>::EncryptCFBblock(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
+  CheckInitialized();
   CFBblock(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, true);
 }
 
 template <std::size_t B>
 void BlockModes<B>::DecryptCFBblock(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
+  CheckInitialized();
   CFBblock(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, false);
 }
 
@@ -234,12 +230,12 @@ void BlockModes<B>::KeystreamMode(const uint8_t* in, uint8_t* out, uint32_t size
       XorBuffer(out + done, stream, n);
     }
   }
-  secure_wipe(stream, B);
+  SecureWipe(stream, B);
 }
 
 template <std::size_t B>
 void BlockModes<B>::EncryptOFB(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
+  CheckInitialized();
   KeystreamMode(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, false);
 }
 
@@ -250,7 +246,7 @@ void BlockModes<B>::DecryptOFB(const void* Indata, void* Outdata, uint32_t Size)
 
 template <std::size_t B>
 void BlockModes<B>::EncryptCTR(const void* Indata, void* Outdata, uint32_t Size) {
-  CheckChain();
+  CheckInitialized();
   KeystreamMode(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata), Size, true);
 }
 

@@ -74,7 +74,11 @@ class BlockModes : public BlockCipher {
   virtual void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n);
 
  private:
-  void CheckChain() const;  // "Cipher not initialized" from the IV and mode operations
+  // CBC in either direction: the whole blocks, then PartialCbcBlock.
+  void Cbc(const uint8_t* in, uint8_t* out, uint32_t size, bool encrypt);
+  // CBC's final partial block of size bytes, in both directions: XORed with
+  // E(CV), which stays in CV, so the ciphertext keeps the plaintext's length.
+  void PartialCbcBlock(const uint8_t* in, uint8_t* out, uint32_t size);
   void IncrementCounter();
   void CFBblock(const uint8_t* in, uint8_t* out, uint32_t size, bool encrypt);
   void KeystreamMode(const uint8_t* in, uint8_t* out, uint32_t size, bool counter);

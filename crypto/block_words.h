@@ -25,15 +25,15 @@ struct BlockWords {
   static BlockWords Load(const uint8_t* p) {
     BlockWords b;
     for (std::size_t i = 0; i < K; ++i)
-      b.w[i] = Order == WordOrder::kBigEndian ? load_be32(p + 4 * i) : load_le32(p + 4 * i);
+      b.w[i] = Order == WordOrder::kBigEndian ? LoadBe32(p + 4 * i) : LoadLe32(p + 4 * i);
     return b;
   }
   void Store(uint8_t* p) const {
     for (std::size_t i = 0; i < K; ++i) {
       if constexpr (Order == WordOrder::kBigEndian) {
-        store_be32(p + 4 * i, w[i]);
+        StoreBe32(p + 4 * i, w[i]);
       } else {
-        store_le32(p + 4 * i, w[i]);
+        StoreLe32(p + 4 * i, w[i]);
       }
     }
   }

@@ -16,58 +16,58 @@
 
 namespace velsor {
 
-inline uint16_t load_be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
-inline uint16_t load_le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint16_t LoadBe16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+inline uint16_t LoadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-inline uint32_t load_le32(const uint8_t* p) {
+inline uint32_t LoadLe32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
          (static_cast<uint32_t>(p[3]) << 24);
 }
-inline uint32_t load_be32(const uint8_t* p) {
+inline uint32_t LoadBe32(const uint8_t* p) {
   return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
          (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
 }
-inline uint64_t load_le64(const uint8_t* p) {
-  return static_cast<uint64_t>(load_le32(p)) | (static_cast<uint64_t>(load_le32(p + 4)) << 32);
+inline uint64_t LoadLe64(const uint8_t* p) {
+  return static_cast<uint64_t>(LoadLe32(p)) | (static_cast<uint64_t>(LoadLe32(p + 4)) << 32);
 }
-inline uint64_t load_be64(const uint8_t* p) {
-  return (static_cast<uint64_t>(load_be32(p)) << 32) | static_cast<uint64_t>(load_be32(p + 4));
+inline uint64_t LoadBe64(const uint8_t* p) {
+  return (static_cast<uint64_t>(LoadBe32(p)) << 32) | static_cast<uint64_t>(LoadBe32(p + 4));
 }
 
-inline void store_le16(uint8_t* p, uint16_t v) {
+inline void StoreLe16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
 }
-inline void store_be16(uint8_t* p, uint16_t v) {
+inline void StoreBe16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v >> 8);
   p[1] = static_cast<uint8_t>(v);
 }
-inline void store_le32(uint8_t* p, uint32_t v) {
+inline void StoreLe32(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
   p[2] = static_cast<uint8_t>(v >> 16);
   p[3] = static_cast<uint8_t>(v >> 24);
 }
-inline void store_be32(uint8_t* p, uint32_t v) {
+inline void StoreBe32(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v >> 24);
   p[1] = static_cast<uint8_t>(v >> 16);
   p[2] = static_cast<uint8_t>(v >> 8);
   p[3] = static_cast<uint8_t>(v);
 }
-inline void store_le64(uint8_t* p, uint64_t v) {
-  store_le32(p, static_cast<uint32_t>(v));
-  store_le32(p + 4, static_cast<uint32_t>(v >> 32));
+inline void StoreLe64(uint8_t* p, uint64_t v) {
+  StoreLe32(p, static_cast<uint32_t>(v));
+  StoreLe32(p + 4, static_cast<uint32_t>(v >> 32));
 }
-inline void store_be64(uint8_t* p, uint64_t v) {
-  store_be32(p, static_cast<uint32_t>(v >> 32));
-  store_be32(p + 4, static_cast<uint32_t>(v));
+inline void StoreBe64(uint8_t* p, uint64_t v) {
+  StoreBe32(p, static_cast<uint32_t>(v >> 32));
+  StoreBe32(p + 4, static_cast<uint32_t>(v));
 }
 
 // Overwrites n bytes with value so that the store survives even when the
 // memory is never read again: a plain memset (word-wise, fast on large
 // buffers) followed by a barrier that makes the compiler assume the bytes are
 // read; a volatile byte loop where no such barrier exists.
-inline void secure_wipe(void* p, std::size_t n, uint8_t value = 0) {
+inline void SecureWipe(void* p, std::size_t n, uint8_t value = 0) {
   if (n == 0) return;
 #if defined(__GNUC__) || defined(__clang__)
   std::memset(p, value, n);
@@ -99,7 +99,7 @@ struct WipingAllocator {
     return static_cast<T*>(::operator new(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) noexcept {
-    secure_wipe(p, n * sizeof(T));
+    SecureWipe(p, n * sizeof(T));
     ::operator delete(p);
   }
   template <typename U>
@@ -135,7 +135,7 @@ class SecretString : public std::basic_string<CharT, std::char_traits<CharT>, Wi
 
   // Wipes every character the string can hold and leaves it empty.
   void Wipe() noexcept {
-    secure_wipe(this->data(), (this->capacity() + 1) * sizeof(CharT));
+    SecureWipe(this->data(), (this->capacity() + 1) * sizeof(CharT));
     this->clear();
   }
   std::basic_string_view<CharT> view() const noexcept { return {this->data(), this->size()}; }
@@ -146,10 +146,10 @@ using SecretNarrow = SecretString<char>;    // 8-bit text: UTF-8 or code-page by
 // UTF-16 code units as little-endian byte pairs (two bytes per unit, no
 // byte-order mark), and back; an odd last byte is ignored.
 inline void StoreUtf16Le(std::u16string_view text, uint8_t* out) {
-  for (std::size_t i = 0; i < text.size(); ++i) store_le16(out + 2 * i, text[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) StoreLe16(out + 2 * i, text[i]);
 }
 inline void LoadUtf16Le(const uint8_t* bytes, std::size_t units, char16_t* out) {
-  for (std::size_t i = 0; i < units; ++i) out[i] = static_cast<char16_t>(load_le16(bytes + 2 * i));
+  for (std::size_t i = 0; i < units; ++i) out[i] = static_cast<char16_t>(LoadLe16(bytes + 2 * i));
 }
 inline SecretBytes Utf16LeBytes(std::u16string_view text) {
   SecretBytes bytes(text.size() * 2);
@@ -171,7 +171,7 @@ class SecretArray : public std::array<T, N> {
   SecretArray(const SecretArray&) = default;
   SecretArray& operator=(const SecretArray&) = default;
   ~SecretArray() { Wipe(); }
-  void Wipe(uint8_t value = 0) { secure_wipe(this->data(), sizeof(T) * N, value); }
+  void Wipe(uint8_t value = 0) { SecureWipe(this->data(), sizeof(T) * N, value); }
 };
 
 // A key-dependent scalar (a round count) that wipes itself when destroyed,
@@ -183,7 +183,7 @@ class SecretValue {
   SecretValue(T value) : fValue(value) {}  // NOLINT(google-explicit-constructor)
   SecretValue(const SecretValue&) = default;
   SecretValue& operator=(const SecretValue&) = default;
-  ~SecretValue() { secure_wipe(&fValue, sizeof fValue); }
+  ~SecretValue() { SecureWipe(&fValue, sizeof fValue); }
   SecretValue& operator=(T value) {
     fValue = value;
     return *this;

@@ -11,8 +11,8 @@
 namespace velsor {
 
 Cipher::~Cipher() {
-  secure_wipe(&fInitialized, sizeof fInitialized);
-  secure_wipe(&fCancelByCallingThread, sizeof fCancelByCallingThread);
+  SecureWipe(&fInitialized, sizeof fInitialized);
+  SecureWipe(&fCancelByCallingThread, sizeof fCancelByCallingThread);
 }
 
 void Cipher::Init(const void* Key, uint32_t Size, const void* InitVector) {
@@ -47,9 +47,9 @@ void Cipher::InitFromDigest(const HashClass& hash_type, const std::function<void
     }
     const int32_t key_bits = std::min(MaxKeySize(), hash_bits);
     Init(digest.data(), static_cast<uint32_t>(key_bits), nullptr);
-    secure_wipe(digest.data(), digest.size(), 0xFF);
+    SecureWipe(digest.data(), digest.size(), 0xFF);
   } catch (...) {
-    secure_wipe(digest.data(), digest.size(), 0xFF);
+    SecureWipe(digest.data(), digest.size(), 0xFF);
     throw CipherError(kHashDigestAllocation);
   }
 }

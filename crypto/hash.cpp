@@ -4,7 +4,7 @@
 
 namespace velsor {
 
-Hash::~Hash() { secure_wipe(&fInitialized, sizeof fInitialized); }
+Hash::~Hash() { SecureWipe(&fInitialized, sizeof fInitialized); }
 
 void Hash::UpdateStream(Stream& stream, uint32_t Size) {
   constexpr uint32_t kPiece = 8192;

@@ -29,7 +29,7 @@ void MemoryStream::Write(const void* buffer, std::size_t count) {
 void MemoryStream::SetPosition(int64_t position) { fPosition = std::max<int64_t>(0, position); }
 
 void MemoryStream::Clear() {
-  secure_wipe(fData.data(), fData.size());
+  SecureWipe(fData.data(), fData.size());
   fData.clear();
   fPosition = 0;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "message/utf8.h"
+
 namespace velsor {
 
 namespace {
@@ -25,9 +27,6 @@ std::optional<char> ByteOf(char16_t unit) {
   return std::nullopt;
 }
 
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
 }  // namespace
 
 SecretNarrow ToAnsiCodePage(std::u16string_view text) {
@@ -35,7 +34,7 @@ SecretNarrow ToAnsiCodePage(std::u16string_view text) {
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     // A character beyond the BMP is one character the code page lacks: one "?".
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+    if (IsSurrogatePairAt(text, i)) {
       bytes.push_back('?');
       ++i;
       continue;
@@ -49,8 +48,8 @@ std::optional<Unrepresentable> FirstUnrepresentable(std::u16string_view text) {
   std::size_t position = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     ++position;
-    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      return Unrepresentable{0x10000 + ((text[i] - 0xD800u) << 10) + (text[i + 1] - 0xDC00u), position};
+    if (IsSurrogatePairAt(text, i)) {
+      return Unrepresentable{CodePointOfPair(text[i], text[i + 1]), position};
     }
     if (!ByteOf(text[i])) return Unrepresentable{text[i], position};
   }

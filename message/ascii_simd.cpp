@@ -22,15 +22,15 @@ std::size_t WidenScalar(const uint8_t* in, std::size_t count, uint8_t stop, uint
     uint64_t x;
     std::memcpy(&x, in + i, 8);
     if (!PlainAscii(x, stop)) break;
-    for (std::size_t k = 0; k < 8; ++k) store_le16(out + 2 * (i + k), in[i + k]);
+    for (std::size_t k = 0; k < 8; ++k) StoreLe16(out + 2 * (i + k), in[i + k]);
   }
-  for (; i < count && in[i] < 0x80 && in[i] != stop; ++i) store_le16(out + 2 * i, in[i]);
+  for (; i < count && in[i] < 0x80 && in[i] != stop; ++i) StoreLe16(out + 2 * i, in[i]);
   return i;
 }
 
 std::size_t NarrowScalar(const uint8_t* in, std::size_t units, uint16_t stop, char* out, std::size_t i) {
   for (; i < units; ++i) {
-    const uint16_t u = load_le16(in + 2 * i);
+    const uint16_t u = LoadLe16(in + 2 * i);
     if (u >= 0x80 || u == stop) break;
     out[i] = static_cast<char>(u);
   }
@@ -50,8 +50,8 @@ bool IsTextAscii(uint16_t u) { return (u >= 0x20 && u < 0x7F) || u == '\t' || u 
 
 std::size_t TextRunScalar(const uint8_t* in, std::size_t units, std::size_t i) {
   for (;;) {
-    while (units - i >= 4 && PrintableAscii(load_le64(in + 2 * i))) i += 4;
-    if (i == units || !IsTextAscii(load_le16(in + 2 * i))) return i;
+    while (units - i >= 4 && PrintableAscii(LoadLe64(in + 2 * i))) i += 4;
+    if (i == units || !IsTextAscii(LoadLe16(in + 2 * i))) return i;
     ++i;
   }
 }
@@ -193,50 +193,59 @@ VELSOR_AVX2 std::size_t TextRunAvx2(const uint8_t* in, std::size_t units) {
   return i;
 }
 
+#else
+
+// Without vector code the vector stages take nothing.
+std::size_t WidenAvx2(const uint8_t*, std::size_t, uint8_t, uint8_t*) { return 0; }
+std::size_t WidenSse2(const uint8_t*, std::size_t, uint8_t, uint8_t*, std::size_t i) { return i; }
+std::size_t NarrowAvx2(const uint8_t*, std::size_t, uint16_t, char*) { return 0; }
+std::size_t NarrowSse2(const uint8_t*, std::size_t, uint16_t, char*, std::size_t i) { return i; }
+std::size_t TextRunAvx2(const uint8_t*, std::size_t) { return 0; }
+std::size_t TextRunSse2(const uint8_t*, std::size_t, std::size_t i) { return i; }
+
 #endif  // VELSOR_TEXT_VECTORS
+
+// The fallback every conversion shares: the widest code the level allows takes
+// the blocks it can, the next narrower one goes on from where it stopped, and
+// the scalar code finishes; a run that stopped is not looked at again.
+// stopped(i) tells whether the run ends at i; avx2() starts at 0; sse2(i) and
+// scalar(i) start at i. Each returns where the run stopped.
+template <class Stopped, class Avx2, class Sse2, class Scalar>
+std::size_t WidestFirst(SimdLevel level, Stopped stopped, Avx2 avx2, Sse2 sse2, Scalar scalar) {
+  std::size_t i = 0;
+  if (level == SimdLevel::kAvx2) i = avx2();
+  if (level != SimdLevel::kScalar && !stopped(i)) i = sse2(i);
+  return stopped(i) ? i : scalar(i);
+}
 
 }  // namespace
 
 std::size_t WidenAscii(const uint8_t* in, std::size_t count, uint8_t stop, uint8_t* out, SimdLevel level) {
-  // Each width takes the blocks it can and leaves the rest to the next; a run
-  // that stopped is not looked at again.
-  std::size_t i = 0;
-  auto stopped = [&] { return i < count && (in[i] >= 0x80 || in[i] == stop); };
-#ifdef VELSOR_TEXT_VECTORS
-  if (level == SimdLevel::kAvx2) i = WidenAvx2(in, count, stop, out);
-  if (level != SimdLevel::kScalar && !stopped()) i = WidenSse2(in, count, stop, out, i);
-#else
-  (void)level;
-#endif
-  return stopped() ? i : WidenScalar(in, count, stop, out, i);
+  return WidestFirst(
+      level, [&](std::size_t i) { return i < count && (in[i] >= 0x80 || in[i] == stop); },
+      [&] { return WidenAvx2(in, count, stop, out); },
+      [&](std::size_t i) { return WidenSse2(in, count, stop, out, i); },
+      [&](std::size_t i) { return WidenScalar(in, count, stop, out, i); });
 }
 
 std::size_t NarrowAscii(const uint8_t* in, std::size_t units, uint16_t stop, char* out, SimdLevel level) {
-  std::size_t i = 0;
-  auto stopped = [&] {
-    if (i >= units) return false;
-    const uint16_t u = load_le16(in + 2 * i);
-    return u >= 0x80 || u == stop;
-  };
-#ifdef VELSOR_TEXT_VECTORS
-  if (level == SimdLevel::kAvx2) i = NarrowAvx2(in, units, stop, out);
-  if (level != SimdLevel::kScalar && !stopped()) i = NarrowSse2(in, units, stop, out, i);
-#else
-  (void)level;
-#endif
-  return stopped() ? i : NarrowScalar(in, units, stop, out, i);
+  return WidestFirst(
+      level,
+      [&](std::size_t i) {
+        if (i >= units) return false;
+        const uint16_t u = LoadLe16(in + 2 * i);
+        return u >= 0x80 || u == stop;
+      },
+      [&] { return NarrowAvx2(in, units, stop, out); },
+      [&](std::size_t i) { return NarrowSse2(in, units, stop, out, i); },
+      [&](std::size_t i) { return NarrowScalar(in, units, stop, out, i); });
 }
 
 std::size_t TextAsciiRun(const uint8_t* in, std::size_t units, SimdLevel level) {
-  std::size_t i = 0;
-  auto stopped = [&] { return i < units && !IsTextAscii(load_le16(in + 2 * i)); };
-#ifdef VELSOR_TEXT_VECTORS
-  if (level == SimdLevel::kAvx2) i = TextRunAvx2(in, units);
-  if (level != SimdLevel::kScalar && !stopped()) i = TextRunSse2(in, units, i);
-#else
-  (void)level;
-#endif
-  return stopped() ? i : TextRunScalar(in, units, i);
+  return WidestFirst(
+      level, [&](std::size_t i) { return i < units && !IsTextAscii(LoadLe16(in + 2 * i)); },
+      [&] { return TextRunAvx2(in, units); }, [&](std::size_t i) { return TextRunSse2(in, units, i); },
+      [&](std::size_t i) { return TextRunScalar(in, units, i); });
 }
 
 }  // namespace velsor

@@ -16,7 +16,7 @@ namespace velsor {
 class ChunkBuffer {
  public:
   explicit ChunkBuffer(std::size_t capacity) : fCapacity(capacity), fData(new uint8_t[capacity]) {}
-  ~ChunkBuffer() { secure_wipe(fData.get(), fUsed); }
+  ~ChunkBuffer() { SecureWipe(fData.get(), fUsed); }
   ChunkBuffer(const ChunkBuffer&) = delete;
   ChunkBuffer& operator=(const ChunkBuffer&) = delete;
 

@@ -12,7 +12,7 @@ void CryptInChunks(Cipher& cipher, uint8_t* data, std::size_t size, bool encrypt
 
 void CryptInChunks(Cipher& cipher, const uint8_t* in, uint8_t* out, std::size_t size, bool encrypt,
                    std::size_t chunk_bytes, bool report_progress) {
-  if (size == 0) throw MessageError("a message needs at least one character");
+  if (size == 0) throw MessageError(MessageErrorKind::kNoCharacters, {});
   auto piece = [&](uint64_t at, uint64_t n) {
     if (encrypt) {
       cipher.Encrypt(in + at, out + at, static_cast<uint32_t>(n));

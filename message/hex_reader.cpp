@@ -1,7 +1,5 @@
 #include "message/hex_reader.h"
 
-#include <cstdio>
-
 #include "crypto/bytes.h"
 #include "message/hex_simd.h"
 #include "message/message_error.h"
@@ -59,26 +57,20 @@ std::size_t DecodeGroups(const CharT* chars, std::size_t count, std::size_t& i, 
   return written;
 }
 
-[[noreturn]] void FailAt(const std::string& shown, uint64_t position) {
-  throw MessageError("Not a hex text: " + shown + " at position " + std::to_string(position));
+[[noreturn]] void FailAt(const ShownCharacter& shown, uint64_t position) {
+  MessageErrorValues values;
+  values.character = shown;
+  values.position = position;
+  throw MessageError(MessageErrorKind::kNotHexText, values);
 }
 
-std::string DescribeByte(uint8_t byte) {
-  char text[16];
-  std::snprintf(text, sizeof text, "byte 0x%02X", static_cast<unsigned>(byte));
-  return text;
-}
-
-bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+ShownCharacter DescribeByte(uint8_t byte) { return {ShownCharacter::Form::kByte, byte}; }
 
 }  // namespace
 
-std::string DescribeCharacter(char32_t c) {
-  if (c > 0x20 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
+ShownCharacter DescribeCharacter(char32_t c) {
+  if (c > 0x20 && c < 0x7F) return {ShownCharacter::Form::kQuoted, c};
+  return {ShownCharacter::Form::kCodePoint, c};
 }
 
 template <typename CharT>
@@ -103,7 +95,7 @@ HexTextReader::Step HexTextReader::ReadPiece(const CharT* chars, std::size_t cou
       if (fControlPosition != 0) FailAt(DescribeCharacter(fControl), fControlPosition);
       group = (group << 4) | cls;
       if ((++digits & 3) == 0) {
-        store_le16(out + written, static_cast<uint16_t>(group));
+        StoreLe16(out + written, static_cast<uint16_t>(group));
         written += 2;
         group = 0;
       }
@@ -129,7 +121,7 @@ HexTextReader::Step HexTextReader::ReadPiece(const CharT* chars, std::size_t cou
         }
       } else {
         if (IsHighSurrogate(c) && i + 1 < count && IsLowSurrogate(chars[i + 1])) {
-          FailAt(DescribeCharacter(0x10000 + ((c - 0xD800) << 10) + (chars[i + 1] - 0xDC00)), fPosition + i + 1);
+          FailAt(DescribeCharacter(CodePointOfPair(c, chars[i + 1])), fPosition + i + 1);
         }
       }
       FailAt(DescribeCharacter(c), fPosition + i + 1);
@@ -172,10 +164,11 @@ HexTextReader::Step HexTextReader::Read(std::u16string_view piece, uint8_t* out,
 
 void HexTextReader::Finish() {
   if (fBadNeed > 0) FailBadUtf8();
-  if (fDigits == 0) throw MessageError("The hex text is empty");
+  if (fDigits == 0) throw MessageError(MessageErrorKind::kEmptyHexText, {});
   if (fDigits % 4 != 0) {
-    throw MessageError("The hex text has " + std::to_string(fDigits) + (fDigits == 1 ? " digit" : " digits") +
-                       "; a message has a multiple of 4: is part of it missing?");
+    MessageErrorValues values;
+    values.count = fDigits;
+    throw MessageError(MessageErrorKind::kIncompleteHexText, values);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "message/message_error.h"
 #include "message/simd_level.h"
 
 namespace velsor {
@@ -59,8 +60,8 @@ class HexTextReader {
   uint64_t fBadPosition = 0;
 };
 
-// Describes a character for an error text: 'G' when printable ASCII, U+XXXX
-// otherwise.
-std::string DescribeCharacter(char32_t c);
+// A character as a hex text's error names it: 'G' when printable ASCII,
+// U+XXXX otherwise.
+ShownCharacter DescribeCharacter(char32_t c);
 
 }  // namespace velsor

@@ -23,9 +23,11 @@ std::size_t IvBytes(const Cipher& cipher) {
 void CheckEnvelopeSize(const Cipher& cipher, uint64_t bytes) {
   const uint64_t minimum = kSaltBytes + IvBytes(cipher) + 2;
   if (bytes >= minimum) return;
-  const std::u16string name = cipher.Algorithm();
-  throw MessageError("Not a message for " + std::string(name.begin(), name.end()) + ": the hex text holds " +
-                     std::to_string(bytes) + " bytes, a message needs at least " + std::to_string(minimum));
+  MessageErrorValues values;
+  values.name = cipher.Algorithm();
+  values.count = bytes;
+  values.needed = minimum;
+  throw MessageError(MessageErrorKind::kTooShort, values);
 }
 
 std::u16string TrimControls(std::u16string_view text) {
@@ -45,7 +47,7 @@ Hex EncryptToHex(std::u16string_view text, std::u16string_view passphrase, Hash&
                  const RandomSource& random) {
   BurnOnExit burn(cipher);
   // An envelope without ciphertext could never be decrypted.
-  if (text.empty()) throw MessageError("an empty message cannot be encrypted");
+  if (text.empty()) throw MessageError(MessageErrorKind::kEmptyMessage, {});
   CheckPassphraseForEncryption(passphrase);
 
   const std::size_t header = kSaltBytes + IvBytes(cipher);

@@ -53,7 +53,9 @@ SecretText DecryptMessage(std::u16string_view hex_text, std::u16string_view pass
 // The same for a hex text in 8 bits (UTF-8).
 SecretText DecryptMessage(std::string_view hex_text, std::u16string_view passphrase, Hash& hash, Cipher& cipher);
 
-// Removes every leading and trailing code unit at or below U+0020.
+// For tests only: removes every leading and trailing code unit at or below
+// U+0020. The programs do not call it: DecryptMessage's reader passes over
+// such units around the hex text itself, and the tests hold it to this.
 std::u16string TrimControls(std::u16string_view text);
 
 }  // namespace velsor

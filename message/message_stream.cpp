@@ -93,7 +93,7 @@ void EncryptMessageStream(const PlainSource& source, std::u16string_view passphr
     const std::size_t filled = Fill(source, chunk);
     total += filled;
     if (filled == 0) break;
-    if (filled % 2 != 0) throw MessageError("the plaintext has an odd number of bytes, so it is not UTF-16LE");
+    if (filled % 2 != 0) throw MessageError(MessageErrorKind::kOddPlaintext, {});
     CryptInChunks(cipher, chunk.Data(), filled, true, chunk_bytes, false);
     for (std::size_t at = 0; at < filled; at += kHexPieceBytes) {
       if (hex.size() >= 2 * kHexPieceBytes) {
@@ -107,7 +107,7 @@ void EncryptMessageStream(const PlainSource& source, std::u16string_view passphr
     }
     if (filled < chunk_bytes) break;
   }
-  if (total == 0) throw MessageError("an empty message cannot be encrypted");
+  if (total == 0) throw MessageError(MessageErrorKind::kEmptyMessage, {});
   sink(hex, true);
 }
 

@@ -14,11 +14,6 @@ namespace velsor {
 
 namespace {
 
-std::string Utf8Of(char32_t c) {
-  char bytes[4];
-  return std::string(bytes, PutUtf8(c, bytes));
-}
-
 std::size_t DigestBytes(const Hash& hash) { return static_cast<std::size_t>(std::max(hash.HashSize(), 0) / 8); }
 
 }  // namespace
@@ -27,11 +22,12 @@ void CheckPassphraseForEncryption(std::u16string_view passphrase) {
   const auto bad = FirstUnrepresentable(passphrase);
   if (!bad) return;
   // A lone surrogate or a C1 control character cannot be shown as itself.
-  const bool printable = bad->character >= 0xA0 && !(bad->character >= 0xD800 && bad->character <= 0xDFFF);
-  const std::string shown = printable ? "'" + Utf8Of(bad->character) + "'" : DescribeCharacter(bad->character);
-  throw MessageError("The passphrase holds " + shown + " (position " + std::to_string(bad->position) +
-                     "), which the message format cannot represent; use characters of Windows-1252 (Latin "
-                     "letters, digits, punctuation)");
+  const bool printable = bad->character >= 0xA0 && !IsSurrogate(bad->character);
+  MessageErrorValues values;
+  values.character =
+      printable ? ShownCharacter{ShownCharacter::Form::kQuoted, bad->character} : DescribeCharacter(bad->character);
+  values.position = bad->position;
+  throw MessageError(MessageErrorKind::kUnrepresentablePassphrase, values);
 }
 
 void KeyCipher(Hash& hash, Cipher& cipher, const uint8_t* header, std::u16string_view passphrase) {

@@ -4,6 +4,7 @@
 
 #include "crypto/bytes.h"
 #include "message/ascii_simd.h"
+#include "message/utf8.h"
 
 namespace velsor {
 
@@ -13,9 +14,6 @@ namespace {
 // are unusual about once in eight, so even a short wrong result trips it, while
 // a real text with a stray control or a private-use icon still passes.
 constexpr std::size_t kUnusualShare = 32;
-
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 bool IsUnusual(char32_t cp) {
   if (cp < 0x20) return cp != u'\t' && cp != u'\n' && cp != u'\f' && cp != u'\r';
@@ -39,7 +37,7 @@ void TextCheck::Add(char16_t unit) {
   if (fPendingHigh != 0) {
     const char32_t high = fPendingHigh;
     fPendingHigh = 0;
-    if (IsLowSurrogate(unit)) return Count(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00u));
+    if (IsLowSurrogate(unit)) return Count(CodePointOfPair(high, unit));
     fUnpaired = true;
   }
   if (IsHighSurrogate(unit)) {
@@ -95,7 +93,7 @@ void TextCheck::AddUtf16Le(const uint8_t* bytes, std::size_t size) {
       i += 2 * run;
       if (i + 1 >= size) break;
     }
-    Add(static_cast<char16_t>(load_le16(bytes + i)));
+    Add(static_cast<char16_t>(LoadLe16(bytes + i)));
     i += 2;
   }
 }

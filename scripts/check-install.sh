@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the default build into a scratch DESTDIR and checks the tree: both
-# programs answer --version without a display, the desktop entry and the
+# programs answer --version without a display (the window its --help in French
+# too, from the translations inside it), the desktop entry and the
 # metainfo validate, the man pages render without warnings, the bash
 # completion loads and completes names; then builds the Debian package and
 # checks its metadata, its files, and that its programs run from it.
@@ -53,6 +54,10 @@ check_tree() {
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/velsor" --help 2>&1) ||
     fail "$root: velsor --help failed: $answer"
   [[ $answer == *--version* ]] || fail "$root: velsor --help says '$answer'"
+  # The translations travel inside the program: French words, the program's and Qt's own.
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=fr "$usr/bin/velsor" --help 2>&1) ||
+    fail "$root: LANGUAGE=fr velsor --help failed: $answer"
+  [[ $answer == *"phrase secrète"* && $answer == *"Affiche"* ]] || fail "$root: LANGUAGE=fr velsor --help says '$answer'"
   answer=$("$usr/bin/velsor-cli" --version 2>&1) || fail "$root: velsor-cli --version failed: $answer"
   [ "$answer" = "velsor-cli $version" ] || fail "$root: velsor-cli --version says '$answer'"
   "$usr/bin/velsor-cli" selftest >/dev/null || fail "$root: velsor-cli selftest failed"

@@ -24,6 +24,7 @@
 #include "message/message_error.h"
 #include "message/message_stream.h"
 #include "message/text_check.h"
+#include "message/utf8.h"
 
 namespace velsor::web {
 namespace {
@@ -72,9 +73,6 @@ std::string_view Chars(Slot slot) {
   const SecretBytes& bytes = gInput[slot];
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The characters a person counts, as the window's status line does: a
 // surrogate pair is one, and so is CR LF.
@@ -213,14 +211,15 @@ EMSCRIPTEN_KEEPALIVE const char* velsor_self_test() {
 // Figure kCharacters: the characters encrypted.
 EMSCRIPTEN_KEEPALIVE int32_t velsor_encrypt(int32_t cipher_index, int32_t hash_index) {
   return Guarded("Encrypt", [&] {
-    if (!ValidPair(cipher_index, hash_index)) throw MessageError("no such cipher or hash");
+    // The page's own mistakes, not the person's: no kind of the message layer.
+    if (!ValidPair(cipher_index, hash_index)) throw Exception("no such cipher or hash");
     Cipher& cipher = *Components().ciphers[static_cast<std::size_t>(cipher_index)];
     Hash& hash = *Components().hashes[static_cast<std::size_t>(hash_index)];
     const std::u16string_view text = Units(kText);
     std::size_t drawn = 0;
     auto source_random = [&drawn](void* out, std::size_t size) {
       const SecretBytes& random = gInput[kRandom];
-      if (random.size() - drawn < size) throw MessageError("not enough random bytes for salt and IV");
+      if (random.size() - drawn < size) throw Exception("not enough random bytes for salt and IV");
       std::copy_n(random.data() + drawn, size, static_cast<uint8_t*>(out));
       drawn += size;
     };
@@ -250,7 +249,7 @@ EMSCRIPTEN_KEEPALIVE int32_t velsor_encrypt(int32_t cipher_index, int32_t hash_i
 // whole result looks like text.
 EMSCRIPTEN_KEEPALIVE int32_t velsor_decrypt(int32_t cipher_index, int32_t hash_index) {
   return Guarded("Decrypt", [&] {
-    if (!ValidPair(cipher_index, hash_index)) throw MessageError("no such cipher or hash");
+    if (!ValidPair(cipher_index, hash_index)) throw Exception("no such cipher or hash");
     Cipher& cipher = *Components().ciphers[static_cast<std::size_t>(cipher_index)];
     Hash& hash = *Components().hashes[static_cast<std::size_t>(hash_index)];
     const std::string_view hex = Chars(kText);

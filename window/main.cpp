@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "message/process_guard.h"
 #include "window/main_window.h"
+#include "window/translations.h"
 
 namespace {
 
 void Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QStringLiteral("Encrypts and decrypts short text messages with a passphrase.\n"
-                     "The command-line companion is velsor-cli."));
+      QCoreApplication::translate("main",
+                                  "Encrypts and decrypts short text messages with a passphrase.\n"
+                                  "The command-line companion is velsor-cli."));
   parser.addHelpOption();
   parser.addVersionOption();
 }
@@ -22,6 +25,7 @@ void Describe(QCommandLineParser& parser) {
 // they also work without a display.
 void AnswerInformationOptions(int argc, char* argv[]) {
   QCoreApplication probe(argc, argv);
+  velsor::InstallTranslations(QLocale());
   QCommandLineParser parser;
   Describe(parser);
   parser.parse(QCoreApplication::arguments());
@@ -38,6 +42,8 @@ int main(int argc, char* argv[]) {
   AnswerInformationOptions(argc, argv);
 
   QApplication application(argc, argv);
+  // The desktop's language, or the first of its languages that the window speaks.
+  velsor::InstallTranslations(QLocale());
   // The desktop entry's id, so desktops match the window to its entry.
   QGuiApplication::setDesktopFileName(QStringLiteral(VELSOR_APP_ID));
   QCommandLineParser parser;

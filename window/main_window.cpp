@@ -18,15 +18,17 @@
 #include <QToolButton>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "message/components_catalog.h"
 #include "message/message_codec.h"
-#include "message/random_bytes.h"
 #include "message/text_check.h"
 #include "window/accessibility.h"
 #include "window/anchor_layout.h"
+#include "window/codec_run.h"
+#include "window/error_text.h"
 #include "window/large_text.h"
 #include "window/memo_edit.h"
 #include "window/memo_text.h"
@@ -40,22 +42,28 @@ static void InitVelsorResources() { Q_INIT_RESOURCE(velsor); }
 
 namespace velsor {
 
-// What a run of the codec hands back to the GUI thread.
-struct RunOutcome {
-  bool decrypt = false;
-  QString cipher_name;
-  QString hash_name;
-  qsizetype characters = 0;                // of the text that was encrypted
-  std::shared_ptr<const LargeText> input;  // the memo's text, shared with the memo
-  SecretText passphrase;
-  std::string hex;    // Encrypt's result, ASCII
-  SecretText text;    // Decrypt's result
-  std::string error;  // why the run failed, for the status line; empty on success
-};
-
 namespace {
 
 const QString kHomePage = QStringLiteral(VELSOR_HOMEPAGE);
+
+// The window's shortcuts, shown in the tooltips as the desktop names the keys.
+const QKeySequence kEncryptKeys(Qt::CTRL | Qt::Key_E);
+const QKeySequence kDecryptKeys(Qt::CTRL | Qt::Key_D);
+const QKeySequence kQuitKeys(Qt::CTRL | Qt::Key_Q);
+const QKeySequence kCopyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence kPasteKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+const QKeySequence kShowPassphraseKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+
+QString Keys(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+
+// "Quit (Ctrl+Q)": what a control does and the keys that do it too.
+QString WithKeys(const QString& what, const QKeySequence& keys) {
+  //: A tooltip: what a control does (%1) and its shortcut (%2).
+  return MainWindow::tr("%1 (%2)").arg(what, Keys(keys));
+}
+
+// Counts as the translations take them (Qt's plural forms count in int).
+int Count(qsizetype n) { return static_cast<int>(std::min<qsizetype>(n, std::numeric_limits<int>::max())); }
 
 // imlButtons: the 24 x 24 button images, closed padlock, open padlock, copy, paste.
 constexpr QSize kButtonImageSize(24, 24);
@@ -116,6 +124,9 @@ MainWindow::MainWindow(const ComponentFactory& create_components, QWidget* paren
   connect(fClipboard, &SecretClipboard::Cleared, this,
           [this] { ShowStatus(tr("Took the copied text off the clipboard")); });
   create_components(fComponents);
+  fRun = std::make_unique<CodecRun>(
+      this, [this](const std::shared_ptr<CodecOutcome>& outcome) { FinishRun(outcome); },
+      [this](Component* sender, int32_t value) { ShowProgress(sender, value); });
   FormCreate();
 
   // Either list's selection sets the key size label.
@@ -132,7 +143,7 @@ MainWindow::MainWindow(const ComponentFactory& create_components, QWidget* paren
 
 MainWindow::~MainWindow() {
   // A run still going uses the components: it ends before they go.
-  if (fWorker.joinable()) fWorker.join();
+  fRun->Wait();
   // The components go before the lists that name them: no list may report a
   // change on its way out.
   cbxCipher->disconnect(this);
@@ -141,7 +152,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildControls() {
   setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(tr("Velsor    -    Encryption/Decryption utility"));
+  // The caption is the same in every language.
+  setWindowTitle(QStringLiteral("Velsor    -    Encryption/Decryption utility"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/velsor.svg")));
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
@@ -157,12 +169,12 @@ void MainWindow::BuildControls() {
   pnlMemo->setObjectName(QStringLiteral("pnlMemo"));
   pnlBottom = new QWidget(this);
   pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
-  form->Place(pnlTop, QRect(0, 0, 884, 209), akLeft | akTop | akRight);
-  form->Place(pnlMemo, QRect(0, 215, 884, 305), akAll);
-  form->Place(pnlBottom, QRect(0, 526, 884, 33), akLeft | akRight | akBottom);
-
   BuildOptions();
   BuildActions();
+  // Taller captions make the top panel taller and the memo shorter.
+  form->Place(pnlTop, QRect(0, 0, 884, 209 + fOptionsGrowth), akLeft | akTop | akRight);
+  form->Place(pnlMemo, QRect(0, 215 + fOptionsGrowth, 884, 305 - fOptionsGrowth), akAll);
+  form->Place(pnlBottom, QRect(0, 526, 884, 33), akLeft | akRight | akBottom);
   BuildMemo();
   BuildBottom();
   BuildShortcuts();
@@ -177,12 +189,8 @@ void MainWindow::BuildControls() {
 
 // Options: the two lists, the key size and the passphrase.
 void MainWindow::BuildOptions() {
-  auto* top = new AnchorLayout(pnlTop, QSize(884, 209));
   grpOptions = new QGroupBox(tr("Options"), pnlTop);
   grpOptions->setObjectName(QStringLiteral("grpOptions"));
-  top->Place(grpOptions, QRect(8, 8, 297, 193), akTopLeft);
-
-  auto* options = new AnchorLayout(grpOptions, QSize(297, 193));
   lblCipher = MakeLabel(tr("&Cipher"), grpOptions, "lblCipher");
   cbxCipher = new QComboBox(grpOptions);
   cbxCipher->setObjectName(QStringLiteral("cbxCipher"));
@@ -204,16 +212,33 @@ void MainWindow::BuildOptions() {
   lblKeySize->setBuddy(dblKeySize);
   lblPassphrase->setBuddy(boxPassphrase);
 
-  options->Place(lblCipher, QRect(8, 24, 0, 0), akTopLeft);
-  options->Place(cbxCipher, QRect(8, 40, 265, 24), akTopLeft);
-  options->Place(lblHash, QRect(8, 72, 0, 0), akTopLeft);
-  options->Place(cbxHash, QRect(8, 88, 265, 24), akTopLeft);
-  options->Place(lblKeySize, QRect(8, 120, 0, 0), akTopLeft);
+  // The rows sit where they were designed while each caption fits the room
+  // above its control; a taller script (Japanese, Chinese) moves everything
+  // below a caption down by the difference, and the group grows with it.
+  int grown = 0;
+  const auto caption_at = [&grown](QLabel* caption, int top, int room) {
+    const int at = top + grown;
+    grown += std::max(0, caption->sizeHint().height() - room);
+    return at;
+  };
+  QList<std::pair<QWidget*, QRect>> rows;
+  rows.append({lblCipher, QRect(8, caption_at(lblCipher, 24, 16), 0, 0)});
+  rows.append({cbxCipher, QRect(8, 40 + grown, 265, 24)});
+  rows.append({lblHash, QRect(8, caption_at(lblHash, 72, 16), 0, 0)});
+  rows.append({cbxHash, QRect(8, 88 + grown, 265, 24)});
+  const int key_size_top = caption_at(lblKeySize, 120, 24);
+  rows.append({lblKeySize, QRect(8, key_size_top, 0, 0)});
   // The value follows its caption, also with a font wider than the one designed for.
   const int value_left = std::max(116, 8 + lblKeySize->sizeHint().width() + 4);
-  options->Place(dblKeySize, QRect(value_left, 120, 0, 0), akTopLeft);
-  options->Place(lblPassphrase, QRect(8, 144, 0, 0), akTopLeft);
-  options->Place(boxPassphrase, QRect(8, 160, 265, 24), akTopLeft);
+  rows.append({dblKeySize, QRect(value_left, key_size_top, 0, 0)});
+  rows.append({lblPassphrase, QRect(8, caption_at(lblPassphrase, 144, 16), 0, 0)});
+  rows.append({boxPassphrase, QRect(8, 160 + grown, 265, 24)});
+  fOptionsGrowth = grown;
+
+  auto* top = new AnchorLayout(pnlTop, QSize(884, 209 + grown));
+  top->Place(grpOptions, QRect(8, 8, 297, 193 + grown), akTopLeft);
+  auto* options = new AnchorLayout(grpOptions, QSize(297, 193 + grown));
+  for (const auto& [widget, bounds] : rows) options->Place(widget, bounds, akTopLeft);
 }
 
 // Actions, anchored to the right edge.
@@ -224,17 +249,23 @@ void MainWindow::BuildActions() {
   btnDecrypt = MakeButton(tr("Decrypt"), pnlTop, "btnDecrypt");
   btnDecrypt->setIcon(QIcon(QString::fromLatin1(imlButtons[1])));
   btnClose = MakeButton(tr("Quit"), pnlTop, "btnClose");
-  btnClose->setToolTip(tr("Quit (Ctrl+Q)"));
+  btnClose->setToolTip(WithKeys(btnClose->text(), kQuitKeys));
   btn_Copy = MakeImageButton(tr("Copy"), 2, pnlTop, "btn_Copy");
   btn_Paste = MakeImageButton(tr("Paste"), 3, pnlTop, "btn_Paste");
   btnEncrypt->setEnabled(false);
   btnDecrypt->setEnabled(false);
   UpdateActionHints();
-  top->Place(btnEncrypt, QRect(735, 16, 133, 32), akTopRight);
-  top->Place(btnDecrypt, QRect(735, 54, 133, 33), akTopRight);
-  top->Place(btnClose, QRect(735, 111, 133, 33), akTopRight);
-  top->Place(btn_Copy, QRect(735, 172, 67, 29), akTopRight);
-  top->Place(btn_Paste, QRect(808, 172, 60, 29), akTopRight);
+  // The three grow together to the left when a caption needs more room.
+  int width = 133;
+  for (const QToolButton* button : {btnEncrypt, btnDecrypt, btnClose})
+    width = std::max(width, button->sizeHint().width());
+  const int left = 868 - width;
+  top->Place(btnEncrypt, QRect(left, 16, width, 32), akTopRight);
+  top->Place(btnDecrypt, QRect(left, 54, width, 33), akTopRight);
+  top->Place(btnClose, QRect(left, 111, width, 33), akTopRight);
+  // Copy and Paste stay beside the passphrase box.
+  top->Place(btn_Copy, QRect(735, 172 + fOptionsGrowth, 67, 29), akTopRight);
+  top->Place(btn_Paste, QRect(808, 172 + fOptionsGrowth, 60, 29), akTopRight);
 }
 
 // The memo fills its panel; long lines wrap at its edge without a line break
@@ -287,18 +318,18 @@ void MainWindow::BuildShortcuts() {
     };
   };
   const struct {
-    QString keys;
+    QKeySequence keys;
     std::function<void()> action;
   } shortcuts[] = {
-      {tr("Ctrl+E"), guarded(btnEncrypt, &MainWindow::btnEncryptClick)},
-      {tr("Ctrl+D"), guarded(btnDecrypt, &MainWindow::btnDecryptClick)},
-      {tr("Ctrl+Q"), [this] { btnCloseClick(); }},
-      {tr("Ctrl+Shift+C"), [this] { btn_CopyClick(); }},
-      {tr("Ctrl+Shift+V"), [this] { btn_PasteClick(); }},
-      {tr("Ctrl+Shift+P"), [this] { boxPassphrase->ToggleShown(); }},
+      {kEncryptKeys, guarded(btnEncrypt, &MainWindow::btnEncryptClick)},
+      {kDecryptKeys, guarded(btnDecrypt, &MainWindow::btnDecryptClick)},
+      {kQuitKeys, [this] { btnCloseClick(); }},
+      {kCopyKeys, [this] { btn_CopyClick(); }},
+      {kPasteKeys, [this] { btn_PasteClick(); }},
+      {kShowPassphraseKeys, [this] { boxPassphrase->ToggleShown(); }},
   };
   for (const auto& s : shortcuts) {
-    fShortcutKeys.push_back(QKeySequence(s.keys));
+    fShortcutKeys.push_back(s.keys);
     auto* shortcut = new QShortcut(fShortcutKeys.back(), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, s.action);
@@ -307,9 +338,9 @@ void MainWindow::BuildShortcuts() {
   // (Ctrl+E is "end of line" on X11): the window's shortcuts come first.
   boxPassphrase->installEventFilter(this);
   Memo1->installEventFilter(this);
-  btn_Copy->setToolTip(tr("Copy (Ctrl+Shift+C)"));
-  btn_Paste->setToolTip(tr("Paste (Ctrl+Shift+V)"));
-  boxPassphrase->SetToggleKeys(fShortcutKeys.back());
+  btn_Copy->setToolTip(WithKeys(btn_Copy->accessibleName(), kCopyKeys));
+  btn_Paste->setToolTip(WithKeys(btn_Paste->accessibleName(), kPasteKeys));
+  boxPassphrase->SetToggleKeys(kShowPassphraseKeys);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -385,7 +416,7 @@ void MainWindow::cbxCipherChange() {
   const Cipher* cipher = SelectedCipher();
   const Hash* hash = SelectedHash();
   if (cipher == nullptr || hash == nullptr) return;
-  dblKeySize->setText(tr("%1 bits").arg(EffectiveKeySize(*cipher, *hash)));
+  dblKeySize->setText(tr("%n bits", nullptr, static_cast<int>(EffectiveKeySize(*cipher, *hash))));
 }
 
 void MainWindow::boxPassphraseChange() {
@@ -399,8 +430,9 @@ void MainWindow::boxPassphraseChange() {
 void MainWindow::UpdateActionHints() {
   const bool locked = grpOptions != nullptr && !grpOptions->isEnabled();
   const QString why = locked ? tr("The cipher or hash list is empty") : tr("Type a passphrase first");
-  btnEncrypt->setToolTip(btnEncrypt->isEnabled() ? tr("Encrypt the memo's text (Ctrl+E)") : why);
-  btnDecrypt->setToolTip(btnDecrypt->isEnabled() ? tr("Decrypt the hex text in the memo (Ctrl+D)") : why);
+  btnEncrypt->setToolTip(btnEncrypt->isEnabled() ? WithKeys(tr("Encrypt the memo's text"), kEncryptKeys) : why);
+  btnDecrypt->setToolTip(btnDecrypt->isEnabled() ? WithKeys(tr("Decrypt the hex text in the memo"), kDecryptKeys)
+                                                 : why);
 }
 
 void MainWindow::PassphraseReturn() {
@@ -468,14 +500,6 @@ void MainWindow::btnDecryptClick() {
   DecryptMemo(Memo1->Snapshot(), TypedPassphrase(), *hash, *cipher);
 }
 
-void MainWindow::AttachProgress(Cipher& cipher) {
-  // Called on the worker thread: the value reaches the bar through the event loop.
-  cipher.SetOnProgressEvent([this](Component* sender, int32_t value) {
-    QMetaObject::invokeMethod(
-        this, [this, sender, value] { ShowProgress(sender, value); }, Qt::QueuedConnection);
-  });
-}
-
 void MainWindow::EncryptMemo(std::shared_ptr<const LargeText> memo, SecretText passphrase, Hash& hash, Cipher& cipher) {
   StartRun(false, std::move(memo), std::move(passphrase), hash, cipher);
 }
@@ -488,63 +512,40 @@ void MainWindow::StartRun(bool decrypt, std::shared_ptr<const LargeText> memo, S
                           Cipher& cipher) {
   Working = true;
   Memo1->setReadOnly(true);  // the memo is replaced by the result
-  AttachProgress(cipher);
   ShowStatus(decrypt ? tr("Decrypting...") : tr("Encrypting..."));
-  auto outcome = std::make_shared<RunOutcome>();
-  outcome->decrypt = decrypt;
-  outcome->cipher_name = cbxCipher->currentText();
-  outcome->hash_name = cbxHash->currentText();
-  outcome->input = std::move(memo);
-  outcome->passphrase = std::move(passphrase);
-  if (fWorker.joinable()) fWorker.join();
-  fWorker = std::thread([this, outcome, &hash, &cipher] {
-    RunOutcome& run = *outcome;
-    // Every failure has its words on the status line; the memo keeps its text.
-    try {
-      const LargeText& input = *run.input;
-      if (run.decrypt) {
-        run.text = input.IsAscii() ? DecryptMessage(input.Ascii(), run.passphrase.view(), hash, cipher)
-                                   : DecryptMessage(input.Wide(), run.passphrase.view(), hash, cipher);
-      } else {
-        const SecretText widened = input.IsAscii() ? input.CodecText() : SecretText();
-        const std::u16string_view text = input.IsAscii() ? widened.view() : input.Wide();
-        run.characters = CountCharacters(text);
-        run.hex = EncryptMessageToHex(text, run.passphrase.view(), hash, cipher, SystemRandomBytes);
-      }
-    } catch (const Exception& e) {
-      run.error = e.what();  // written for the user
-    } catch (const std::exception& e) {
-      run.error = std::string(run.decrypt ? "Decrypt" : "Encrypt") + " failed: " + e.what();
-    }
-    run.input.reset();  // the memo's own text wipes itself when the memo lets it go
-    run.passphrase.Wipe();
-    QMetaObject::invokeMethod(
-        this, [this, outcome] { FinishRun(outcome); }, Qt::QueuedConnection);
-  });
+  CodecRequest request;
+  request.decrypt = decrypt;
+  request.input = std::move(memo);
+  request.passphrase = std::move(passphrase);
+  request.hash = &hash;
+  request.cipher = &cipher;
+  request.cipher_name = cbxCipher->currentText();
+  request.hash_name = cbxHash->currentText();
+  fRun->Start(std::move(request));
 }
 
-void MainWindow::FinishRun(const std::shared_ptr<RunOutcome>& outcome) {
-  if (fWorker.joinable()) fWorker.join();
+void MainWindow::FinishRun(const std::shared_ptr<CodecOutcome>& outcome) {
   Memo1->setReadOnly(false);
-  if (!outcome->error.empty()) {
-    ShowStatus(QString::fromStdString(outcome->error));
+  if (outcome->error) {
+    ShowStatus(ErrorText::Of(outcome->error, outcome->decrypt));
   } else if (!outcome->decrypt) {
     Memo1->ReplaceAsciiText(std::move(outcome->hex));
-    ShowStatus(tr("Encrypted %1 characters with %2 and %3")
-                   .arg(outcome->characters)
+    ShowStatus(tr("Encrypted %n characters with %1 and %2", nullptr, Count(outcome->characters))
                    .arg(outcome->cipher_name, outcome->hash_name));
   } else {
     // The memo takes the text up to its first code unit 0.
     const std::u16string_view all = outcome->text.view();
     const std::u16string_view shown = all.substr(0, LengthBeforeNul(all));
-    QString status = tr("Decrypted %1 characters").arg(CountCharacters(shown));
+    const int characters = Count(CountCharacters(shown));
+    QString status = tr("Decrypted %n characters", nullptr, characters);
     if (shown.size() < all.size())
-      status = tr("Decrypted %1 characters; the text holds U+0000 after them, and the rest is not shown")
-                   .arg(CountCharacters(shown));
+      status = tr("Decrypted %n characters; the text holds U+0000 after them, and the rest is not shown", nullptr,
+                  characters);
     // The format has no check value: this is a hint, the result stays as it is.
     if (!LooksLikeText(all)) {
       const QString hint =
-          tr("This does not look like text: check the passphrase, cipher and hash (Ctrl+Z restores the hex text)");
+          tr("This does not look like text: check the passphrase, cipher and hash (%1 restores the hex text)")
+              .arg(Keys(QKeySequence::Undo));
       status = shown.size() < all.size() ? status + QStringLiteral(". ") + hint : hint;
     }
     // The whole result is handed over as it is; a shortened one is copied.
@@ -573,8 +574,7 @@ void MainWindow::btn_CopyClick() {
   } else {
     fClipboard->CopySecret(text);
     const auto seconds = (fClipboard->Lifetime().count() + 999) / 1000;
-    ShowStatus(seconds == 1 ? tr("Copied the text; it leaves the clipboard in 1 second")
-                            : tr("Copied the text; it leaves the clipboard in %1 seconds").arg(seconds));
+    ShowStatus(tr("Copied the text; it leaves the clipboard in %n seconds", nullptr, static_cast<int>(seconds)));
   }
   WipeOwnedText(text);
 }
@@ -588,7 +588,7 @@ void MainWindow::btn_PasteClick() {
   const QString text = QGuiApplication::clipboard()->text();
   Memo1->ReplaceText(text);
   Memo1->moveCursor(QTextCursor::End);
-  ShowStatus(tr("Pasted %1 characters").arg(CountCharacters(QStringView(text))));
+  ShowStatus(tr("Pasted %n characters", nullptr, Count(CountCharacters(QStringView(text)))));
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "crypto/bytes.h"
@@ -35,7 +34,8 @@ class MemoEdit;
 class PassphraseBox;
 class SecretClipboard;
 class StatusLine;
-struct RunOutcome;
+class CodecRun;
+struct CodecOutcome;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -89,17 +89,16 @@ class MainWindow : public QWidget {
   void PassphraseReturn();
   void ShowStatus(const QString& text);
 
-  // Starts the codec on the worker thread; the finished run comes back
-  // through FinishRun on the GUI thread.
+  // Starts the codec on a worker thread (codec_run.h); the finished run comes
+  // back through FinishRun on the GUI thread.
   void StartRun(bool decrypt, std::shared_ptr<const LargeText> memo, SecretText passphrase, Hash& hash, Cipher& cipher);
-  void FinishRun(const std::shared_ptr<RunOutcome>& outcome);
+  void FinishRun(const std::shared_ptr<CodecOutcome>& outcome);
   // memo: the memo's text as read at the click.
   // What both actions check first: one run at a time (saying so), the bar back
   // to 0, and a selected entry in both lists.
   bool AcceptClick(Hash*& hash, Cipher*& cipher);
   void EncryptMemo(std::shared_ptr<const LargeText> memo, SecretText passphrase, Hash& hash, Cipher& cipher);
   void DecryptMemo(std::shared_ptr<const LargeText> memo, SecretText passphrase, Hash& hash, Cipher& cipher);
-  void AttachProgress(Cipher& cipher);
   SecretText TypedPassphrase() const;
   Cipher* SelectedCipher() const;
   Hash* SelectedHash() const;
@@ -112,9 +111,13 @@ class MainWindow : public QWidget {
   // Set by an accepted Encrypt or Decrypt click, cleared when the run ends.
   // Read and written on the GUI thread only.
   bool Working = false;
-  std::thread fWorker;
+  // The codec's runs; declared after the components, so it goes first and
+  // waits for a run still going.
+  std::unique_ptr<CodecRun> fRun;
   SecretClipboard* fClipboard = nullptr;
   bool fCentred = false;
+  // How much taller than designed the options group is, for captions in a taller script.
+  int fOptionsGrowth = 0;
   QList<QKeySequence> fShortcutKeys;
 
   QWidget* pnlTop = nullptr;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -112,9 +113,9 @@ MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent), fView(new LargeTex
 }
 
 QString MemoEdit::LargeClickMessage() {
-  return tr(
-      "This text is large: a click does not place the caret in it. Typing edits it at its start, or at its "
-      "end after Ctrl+End");
+  return tr("This text is large: a click does not place the caret in it. Typing edits it at its start, or at its "
+            "end after %1")
+      .arg(QKeySequence(QKeySequence::MoveToEndOfDocument).toString(QKeySequence::NativeText));
 }
 
 void MemoEdit::ShowLarge(std::shared_ptr<const LargeText> text) {

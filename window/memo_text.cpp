@@ -7,6 +7,7 @@
 #include "crypto/bytes.h"
 #include "message/hex_reader.h"
 #include "message/message_error.h"
+#include "message/utf8.h"
 
 namespace velsor {
 
@@ -15,9 +16,6 @@ namespace {
 std::u16string_view View(QStringView text) {
   return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
-
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 }  // namespace
 
@@ -73,7 +71,7 @@ bool HoldsHexText(QStringView text) { return HoldsHexText(View(text)); }
 
 void WipeOwnedText(QString& text) {
   if (text.isEmpty() || !text.isDetached()) return;
-  secure_wipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+  SecureWipe(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
 }
 
 }  // namespace velsor

@@ -40,14 +40,14 @@ void Blowfish::ScheduleKey(const void* Key, uint32_t Size) {
   uint8_t block[8] = {};
   auto next_pair = [&](uint32_t& left, uint32_t& right) {
     EncryptECB(block, block);
-    left = load_be32(block);
-    right = load_be32(block + 4);
+    left = LoadBe32(block);
+    right = LoadBe32(block + 4);
   };
   for (std::size_t i = 0; i < fPBox.size(); i += 2) next_pair(fPBox[i], fPBox[i + 1]);
   for (auto& box : fSBox) {
     for (std::size_t i = 0; i < box.size(); i += 2) next_pair(box[i], box[i + 1]);
   }
-  secure_wipe(block, sizeof(block));
+  SecureWipe(block, sizeof(block));
 }
 
 // The halves swap after every round but the last: the output is R, then L.
@@ -76,8 +76,8 @@ void Blowfish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   uint32_t left[N];
   uint32_t right[N];
   for (std::size_t j = 0; j < N; ++j) {
-    left[j] = load_be32(in + 8 * j);
-    right[j] = load_be32(in + 8 * j + 4);
+    left[j] = LoadBe32(in + 8 * j);
+    right[j] = LoadBe32(in + 8 * j + 4);
   }
   for (std::size_t i = 17; i > 1; i -= 2) {
     for (std::size_t j = 0; j < N; ++j) {
@@ -87,8 +87,8 @@ void Blowfish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
     for (std::size_t j = 0; j < N; ++j) left[j] ^= F(right[j]);
   }
   for (std::size_t j = 0; j < N; ++j) {
-    store_be32(out + 8 * j, right[j] ^ fPBox[0]);
-    store_be32(out + 8 * j + 4, left[j] ^ fPBox[1]);
+    StoreBe32(out + 8 * j, right[j] ^ fPBox[0]);
+    StoreBe32(out + 8 * j + 4, left[j] ^ fPBox[1]);
   }
 }
 

@@ -79,8 +79,8 @@ inline void Rounds(const uint32_t* schedule, uint32_t (&left)[N], uint32_t (&rig
 template <std::size_t N>
 inline void LoadBlocks(const uint8_t* in, uint32_t (&left)[N], uint32_t (&right)[N]) {
   for (std::size_t j = 0; j < N; ++j) {
-    left[j] = load_be32(in + 8 * j);
-    right[j] = load_be32(in + 8 * j + 4);
+    left[j] = LoadBe32(in + 8 * j);
+    right[j] = LoadBe32(in + 8 * j + 4);
     InitialPermutation(left[j], right[j]);
   }
 }
@@ -90,8 +90,8 @@ template <std::size_t N>
 inline void StoreBlocks(uint32_t (&left)[N], uint32_t (&right)[N], uint8_t* out) {
   for (std::size_t j = 0; j < N; ++j) {
     FinalPermutation(right[j], left[j]);
-    store_be32(out + 8 * j, right[j]);
-    store_be32(out + 8 * j + 4, left[j]);
+    StoreBe32(out + 8 * j, right[j]);
+    StoreBe32(out + 8 * j + 4, left[j]);
   }
 }
 
@@ -151,7 +151,7 @@ inline uint32_t Rotl28(uint32_t x, unsigned n) { return ((x << n) | (x >> (28 - 
 // bytes 7, 6, ..., 0. C is rows 0, 1, 2 and the upper half of row 3; D is
 // rows 6, 5, 4 and the lower half of row 3. Row 7 (the parity bits) is dropped.
 inline void PermutedChoice1(const uint8_t* key, uint32_t& c, uint32_t& d) {
-  uint64_t x = load_le64(key);
+  uint64_t x = LoadLe64(key);
   uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAULL;
   x ^= t ^ (t << 7);
   t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCULL;

@@ -97,7 +97,7 @@ void IceBase::ScheduleIceKey(const void* key_bytes, uint32_t size_bits, int leve
   // Four 16-bit words per 8 key bytes, kb[3] from the first pair.
   SecretArray<uint16_t, 4> kb;
   auto load_words = [&](int offset) {
-    for (int w = 0; w < 4; ++w) kb[3 - w] = load_be16(key.data() + offset + 2 * w);
+    for (int w = 0; w < 4; ++w) kb[3 - w] = LoadBe16(key.data() + offset + 2 * w);
   };
   if (level == 0) {
     load_words(0);
@@ -138,30 +138,30 @@ void IceBase::EncryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const SboxTables& s = Sboxes();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t l = load_be32(in);
-  uint32_t r = load_be32(in + 4);
+  uint32_t l = LoadBe32(in);
+  uint32_t r = LoadBe32(in + 4);
   for (int32_t i = 0; i < fRounds; i += 2) {
     l ^= Round(s, r, fSubkeys[static_cast<std::size_t>(i)]);
     r ^= Round(s, l, fSubkeys[static_cast<std::size_t>(i + 1)]);
   }
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_be32(out, r);
-  store_be32(out + 4, l);
+  StoreBe32(out, r);
+  StoreBe32(out + 4, l);
 }
 
 void IceBase::DecryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const SboxTables& s = Sboxes();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t l = load_be32(in);
-  uint32_t r = load_be32(in + 4);
+  uint32_t l = LoadBe32(in);
+  uint32_t r = LoadBe32(in + 4);
   for (int32_t i = fRounds - 1; i > 0; i -= 2) {
     l ^= Round(s, r, fSubkeys[static_cast<std::size_t>(i)]);
     r ^= Round(s, l, fSubkeys[static_cast<std::size_t>(i - 1)]);
   }
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_be32(out, r);
-  store_be32(out + 4, l);
+  StoreBe32(out, r);
+  StoreBe32(out + 4, l);
 }
 
 // The designer's published test vectors: the same plaintext at every level.

@@ -58,7 +58,7 @@ void Rc2::ScheduleKey(const void* Key, uint32_t Size) {
   // With an effective key length of 1024 bits, T8 = 128 and TM = 255: the
   // reduction touches byte 0 alone and the backward pass is empty.
   l[0] = kPiTable[l[0]];
-  for (std::size_t i = 0; i < 64; ++i) KeyData[i] = load_le16(&l[2 * i]);
+  for (std::size_t i = 0; i < 64; ++i) KeyData[i] = LoadLe16(&l[2 * i]);
 }
 
 void Rc2::Burn() {
@@ -69,7 +69,7 @@ void Rc2::Burn() {
 void Rc2::EncryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint16_t r0 = load_le16(in), r1 = load_le16(in + 2), r2 = load_le16(in + 4), r3 = load_le16(in + 6);
+  uint16_t r0 = LoadLe16(in), r1 = LoadLe16(in + 2), r2 = LoadLe16(in + 4), r3 = LoadLe16(in + 6);
   const uint16_t* k = KeyData.data();
   std::size_t j = 0;
   auto mix = [&] {
@@ -91,10 +91,10 @@ void Rc2::EncryptECB(const void* Indata, void* Outdata) {
   mash();
   for (int i = 0; i < 5; ++i) mix();
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  store_le16(out, r0);
-  store_le16(out + 2, r1);
-  store_le16(out + 4, r2);
-  store_le16(out + 6, r3);
+  StoreLe16(out, r0);
+  StoreLe16(out + 2, r1);
+  StoreLe16(out + 4, r2);
+  StoreLe16(out + 6, r3);
 }
 
 void Rc2::DecryptECB(const void* Indata, void* Outdata) {
@@ -110,7 +110,7 @@ template <std::size_t N>
 void Rc2::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   uint16_t r[4][N];
   for (std::size_t b = 0; b < N; ++b) {
-    for (std::size_t w = 0; w < 4; ++w) r[w][b] = load_le16(in + 8 * b + 2 * w);
+    for (std::size_t w = 0; w < 4; ++w) r[w][b] = LoadLe16(in + 8 * b + 2 * w);
   }
   const uint16_t* k = KeyData.data() + 64;
   for (int i = 0; i < 5; ++i) MixDownLanes(r, k -= 4);
@@ -119,7 +119,7 @@ void Rc2::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   MashDownLanes(r, KeyData.data());
   for (int i = 0; i < 5; ++i) MixDownLanes(r, k -= 4);
   for (std::size_t b = 0; b < N; ++b) {
-    for (std::size_t w = 0; w < 4; ++w) store_le16(out + 8 * b + 2 * w, r[w][b]);
+    for (std::size_t w = 0; w < 4; ++w) StoreLe16(out + 8 * b + 2 * w, r[w][b]);
   }
 }
 
@@ -134,7 +134,7 @@ void Rc2::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) {
     std::memcpy(lanes, in, 8 * n);
     DecryptLanes<kLanes>(lanes, lanes);
     std::memcpy(out, lanes, 8 * n);
-    secure_wipe(lanes, sizeof(lanes));
+    SecureWipe(lanes, sizeof(lanes));
     return;
   }
   for (; n > 0; --n, in += 8, out += 8) DecryptLanes<1>(in, out);

@@ -58,11 +58,11 @@ void Rc4::Encrypt(const void* Indata, void* Outdata, uint32_t Size) {
     uint64_t stream = 0;
 #pragma GCC unroll 8
     for (int b = 0; b < 8; ++b) stream |= next() << (8 * b);
-    store_le64(out + k, load_le64(in + k) ^ stream);
+    StoreLe64(out + k, LoadLe64(in + k) ^ stream);
   }
   for (; k < Size; ++k) out[k] = static_cast<uint8_t>(in[k] ^ next());
   for (std::size_t x = 0; x < 256; ++x) KeyData[x] = static_cast<uint8_t>(s[x]);
-  secure_wipe(s, sizeof s);
+  SecureWipe(s, sizeof s);
 }
 
 void Rc4::Decrypt(const void* Indata, void* Outdata, uint32_t Size) { Encrypt(Indata, Outdata, Size); }

@@ -125,7 +125,7 @@ void Rijndael::ScheduleKey(const void* Key, uint32_t Size) {
   // FIPS-197 5.2. RotWord moves row 1 into row 0, a right rotation of our
   // column words; the round constant x^(i/Nk - 1) goes into row 0.
   SecretArray<uint32_t, 4 * kRows> w;
-  for (int i = 0; i < nk; ++i) w[i] = load_le32(key.data() + 4 * i);
+  for (int i = 0; i < nk; ++i) w[i] = LoadLe32(key.data() + 4 * i);
   uint8_t rcon = 0x01;
   for (int i = nk; i < words; ++i) {
     uint32_t temp = w[i - 1];
@@ -181,7 +181,7 @@ void Rijndael::EncryptECB(const void* Indata, void* Outdata) {
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
   uint32_t s[4];
   uint32_t t[4];
-  for (int c = 0; c < 4; ++c) s[c] = load_le32(in + 4 * c) ^ fRoundKeys[c];
+  for (int c = 0; c < 4; ++c) s[c] = LoadLe32(in + 4 * c) ^ fRoundKeys[c];
   for (int r = 1; r < fRounds; ++r) {
     const uint32_t* key = fRoundKeys.data() + kRowWords * r;
     for (int c = 0; c < 4; ++c) {
@@ -198,7 +198,7 @@ void Rijndael::EncryptECB(const void* Indata, void* Outdata) {
     t[c] = (te[2][Byte(s[c], 0)] & 0x000000ffU) ^ (te[3][Byte(s[(c + 1) & 3], 1)] & 0x0000ff00U) ^
            (te[0][Byte(s[(c + 2) & 3], 2)] & 0x00ff0000U) ^ (te[1][Byte(s[(c + 3) & 3], 3)] & 0xff000000U) ^ key[c];
   }
-  for (int c = 0; c < 4; ++c) store_le32(out + 4 * c, t[c]);
+  for (int c = 0; c < 4; ++c) StoreLe32(out + 4 * c, t[c]);
 }
 
 // The equivalent inverse cipher: InvShiftRows takes row k of column c from
@@ -218,7 +218,7 @@ void Rijndael::DecryptECB(const void* Indata, void* Outdata) {
   uint32_t s[4];
   uint32_t t[4];
   const uint32_t* last = fDecryptionKeys.data() + kRowWords * fRounds;
-  for (int c = 0; c < 4; ++c) s[c] = load_le32(in + 4 * c) ^ last[c];
+  for (int c = 0; c < 4; ++c) s[c] = LoadLe32(in + 4 * c) ^ last[c];
   for (int r = fRounds - 1; r >= 1; --r) {
     const uint32_t* key = fDecryptionKeys.data() + kRowWords * r;
     for (int c = 0; c < 4; ++c) {
@@ -233,7 +233,7 @@ void Rijndael::DecryptECB(const void* Indata, void* Outdata) {
                   inv[Byte(s[(c + 1) & 3], 3)]) ^
            fDecryptionKeys[c];
   }
-  for (int c = 0; c < 4; ++c) store_le32(out + 4 * c, t[c]);
+  for (int c = 0; c < 4; ++c) StoreLe32(out + 4 * c, t[c]);
 }
 
 void Rijndael::EncryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {

@@ -47,7 +47,7 @@ void Serpent::ScheduleKey(const void* Key, uint32_t Size) {
   SecretArray<uint32_t, 140> w;  // the prekeys w0..w139; w0..w7 are the padded key
   SecretArray<uint8_t, 32> key;
   std::memcpy(key.data(), Key, n);
-  for (int i = 0; i < 8; ++i) w[i] = load_le32(key.data() + 4 * i);
+  for (int i = 0; i < 8; ++i) w[i] = LoadLe32(key.data() + 4 * i);
   // A short key gets a single 1 bit right after it; the bits of a partial
   // last byte are not read and stay 0.
   if (Size < 256) w[Size / 32] |= 1U << (Size % 32);
@@ -73,10 +73,10 @@ void Serpent::DecryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
   const uint8_t* in = static_cast<const uint8_t*>(Indata);
   uint32_t x[4];
-  for (int i = 0; i < 4; ++i) x[i] = load_le32(in + 4 * i);
+  for (int i = 0; i < 4; ++i) x[i] = LoadLe32(in + 4 * i);
   DecryptWords(x, fRoundKeys.data());
   uint8_t* out = static_cast<uint8_t*>(Outdata);
-  for (int i = 0; i < 4; ++i) store_le32(out + 4 * i, x[i]);
+  for (int i = 0; i < 4; ++i) StoreLe32(out + 4 * i, x[i]);
 }
 
 void Serpent::DecryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
@@ -96,13 +96,13 @@ void Serpent::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) {
   for (; n >= kLanes; n -= kLanes, in += 16 * kLanes, out += 16 * kLanes) {
     Lanes x[4];
     for (int i = 0; i < 4; ++i) {
-      for (std::size_t j = 0; j < kLanes; ++j) x[i][j] = load_le32(in + 16 * j + 4 * i);
+      for (std::size_t j = 0; j < kLanes; ++j) x[i][j] = LoadLe32(in + 16 * j + 4 * i);
     }
     DecryptWords(x, fRoundKeys.data());
     for (int i = 0; i < 4; ++i) {
-      for (std::size_t j = 0; j < kLanes; ++j) store_le32(out + 16 * j + 4 * i, x[i][j]);
+      for (std::size_t j = 0; j < kLanes; ++j) StoreLe32(out + 16 * j + 4 * i, x[i][j]);
     }
-    secure_wipe(x, sizeof x);
+    SecureWipe(x, sizeof x);
   }
 #endif
   BlockCipher128::DecryptBlocks(in, out, n);

@@ -10,7 +10,7 @@ namespace velsor {
 void Tea::ScheduleKey(const void* Key, uint32_t Size) {
   SecretArray<uint8_t, 16> key;
   std::memcpy(key.data(), Key, Size / 8);
-  for (std::size_t i = 0; i < 4; ++i) KeyData[i] = load_be32(&key[4 * i]);
+  for (std::size_t i = 0; i < 4; ++i) KeyData[i] = LoadBe32(&key[4 * i]);
 }
 
 void Tea::Burn() {
@@ -38,13 +38,13 @@ void Tea::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   uint32_t x[N];
   uint32_t y[N];
   for (std::size_t j = 0; j < N; ++j) {
-    x[j] = load_be32(in + 8 * j);
-    y[j] = load_be32(in + 8 * j + 4);
+    x[j] = LoadBe32(in + 8 * j);
+    y[j] = LoadBe32(in + 8 * j + 4);
   }
   tea_rounds::Decrypt(x, y, KeyData.data());
   for (std::size_t j = 0; j < N; ++j) {
-    store_be32(out + 8 * j, x[j]);
-    store_be32(out + 8 * j + 4, y[j]);
+    StoreBe32(out + 8 * j, x[j]);
+    StoreBe32(out + 8 * j + 4, y[j]);
   }
 }
 

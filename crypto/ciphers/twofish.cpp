@@ -151,8 +151,8 @@ void Twofish::ScheduleKey(const void* Key, uint32_t Size) {
   SecretArray<uint32_t, 4> odd;   // Mo
   SecretArray<uint32_t, 4> s;     // S(k-1) .. S(0): the S-vector in the order g uses it
   for (unsigned i = 0; i < k; ++i) {
-    even[i] = load_le32(key.data() + 8 * i);
-    odd[i] = load_le32(key.data() + 8 * i + 4);
+    even[i] = LoadLe32(key.data() + 8 * i);
+    odd[i] = LoadLe32(key.data() + 8 * i + 4);
     s[k - 1 - i] = RsWord(key.data() + 8 * i);
   }
 
@@ -210,14 +210,14 @@ template <std::size_t N>
 void Twofish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   uint32_t w[4][N];
   for (std::size_t j = 0; j < N; ++j) {
-    for (int i = 0; i < 4; ++i) w[i][j] = load_le32(in + 16 * j + 4 * i);
+    for (int i = 0; i < 4; ++i) w[i][j] = LoadLe32(in + 16 * j + 4 * i);
   }
   twofish_rounds::Decrypt(w, fSubkeys.data(), [this](uint32_t& t0, uint32_t& t1, uint32_t a, uint32_t b) {
     t0 = G(a);
     t1 = G(std::rotl(b, 8));
   });
   for (std::size_t j = 0; j < N; ++j) {
-    for (int i = 0; i < 4; ++i) store_le32(out + 16 * j + 4 * i, w[i][j]);
+    for (int i = 0; i < 4; ++i) StoreLe32(out + 16 * j + 4 * i, w[i][j]);
   }
 }
 

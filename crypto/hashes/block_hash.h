@@ -74,11 +74,11 @@ class BlockHash : public Hash {
     PadTo(marker, length_bytes);
     uint8_t* tail = fMessage.Block() + N - length_bytes;
     if (order == Endian::kLittle) {
-      store_le64(tail, fMessage.LenLo);
-      if (length_bytes == 16) store_le64(tail + 8, fMessage.LenHi);
+      StoreLe64(tail, fMessage.LenLo);
+      if (length_bytes == 16) StoreLe64(tail + 8, fMessage.LenHi);
     } else {
-      if (length_bytes == 16) store_be64(tail, fMessage.LenHi);
-      store_be64(tail + length_bytes - 8, fMessage.LenLo);
+      if (length_bytes == 16) StoreBe64(tail, fMessage.LenHi);
+      StoreBe64(tail + length_bytes - 8, fMessage.LenLo);
     }
     CompressMessageBlock();
   }

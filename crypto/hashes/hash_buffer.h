@@ -86,9 +86,9 @@ class HashBlockBuffer {
   // the object is never read again.
   void Wipe() {
     HashBuffer.Wipe();
-    secure_wipe(&Index, sizeof Index);
-    secure_wipe(&LenLo, sizeof LenLo);
-    secure_wipe(&LenHi, sizeof LenHi);
+    SecureWipe(&Index, sizeof Index);
+    SecureWipe(&LenLo, sizeof LenLo);
+    SecureWipe(&LenHi, sizeof LenHi);
   }
 
   uint64_t LenLo = 0;  // message length in bits, low 64 bits

@@ -70,7 +70,7 @@ inline void Pass(uint32_t* t, const uint32_t* w, const uint8_t* order, const uin
     Step<Phi>(t[1], t[0], t[7], t[6], t[5], t[4], t[3], t[2], in[i + 6]);
     Step<Phi>(t[0], t[7], t[6], t[5], t[4], t[3], t[2], t[1], in[i + 7]);
   }
-  secure_wipe(in, sizeof in);
+  SecureWipe(in, sizeof in);
 }
 
 extern const uint8_t kIdentityOrder[32];
@@ -88,7 +88,7 @@ void LoadInitialValues(uint32_t* h) {
 
 void Compress(uint32_t* h, const uint8_t* block) {
   uint32_t w[32];
-  for (int i = 0; i < 32; ++i) w[i] = load_le32(block + 4 * i);
+  for (int i = 0; i < 32; ++i) w[i] = LoadLe32(block + 4 * i);
   uint32_t t[8];
   for (int i = 0; i < 8; ++i) t[i] = h[i];
 
@@ -99,8 +99,8 @@ void Compress(uint32_t* h, const uint8_t* block) {
   Pass<Phi5>(t, w, kWordOrder[3], kPi + 96);
 
   for (int i = 0; i < 8; ++i) h[i] += t[i];
-  secure_wipe(w, sizeof w);
-  secure_wipe(t, sizeof t);
+  SecureWipe(w, sizeof w);
+  SecureWipe(t, sizeof t);
 }
 
 void Finish(HashBlockBuffer<kBlockBytes>& message, uint32_t* h, uint8_t marker, uint8_t* digest) {
@@ -111,9 +111,9 @@ void Finish(HashBlockBuffer<kBlockBytes>& message, uint32_t* h, uint8_t marker, 
   constexpr uint32_t kVersion = 1, kPasses = 5, kFingerprintBits = 256;
   tail[0] = static_cast<uint8_t>(((kFingerprintBits & 3) << 6) | (kPasses << 3) | kVersion);
   tail[1] = static_cast<uint8_t>(kFingerprintBits >> 2);
-  store_le64(tail + 2, message.LenLo);
+  StoreLe64(tail + 2, message.LenLo);
   Compress(h, message.Block());
-  for (int i = 0; i < 8; ++i) store_le32(digest + 4 * i, h[i]);
+  for (int i = 0; i < 8; ++i) StoreLe32(digest + 4 * i, h[i]);
 }
 
 void Digest(const void* data, uint32_t size, uint8_t marker, uint8_t* digest) {

@@ -33,7 +33,7 @@ void Md4::LoadInitialValues() { md_common::LoadInitialValues(CurrentHash.data())
 
 void Md4::CompressBlock(const uint8_t* block) {
   uint32_t x[16];
-  for (int i = 0; i < 16; ++i) x[i] = load_le32(block + 4 * i);
+  for (int i = 0; i < 16; ++i) x[i] = LoadLe32(block + 4 * i);
   uint32_t a = CurrentHash[0], b = CurrentHash[1], c = CurrentHash[2], d = CurrentHash[3];
 
   // The steps four to a line, one line per column of the RFC's table.
@@ -59,7 +59,7 @@ void Md4::CompressBlock(const uint8_t* block) {
   CurrentHash[1] += b;
   CurrentHash[2] += c;
   CurrentHash[3] += d;
-  secure_wipe(x, sizeof x);
+  SecureWipe(x, sizeof x);
 }
 
 void Md4::Finish(uint8_t* digest) {

@@ -38,7 +38,7 @@ void Md5::LoadInitialValues() { md_common::LoadInitialValues(CurrentHash.data())
 // The 64 additive constants are floor(2^32 x abs(sin(i))), RFC 1321 3.4.
 void Md5::CompressBlock(const uint8_t* block) {
   uint32_t x[16];
-  for (int i = 0; i < 16; ++i) x[i] = load_le32(block + 4 * i);
+  for (int i = 0; i < 16; ++i) x[i] = LoadLe32(block + 4 * i);
   uint32_t a = CurrentHash[0], b = CurrentHash[1], c = CurrentHash[2], d = CurrentHash[3];
 
   // The steps two to a line, as RFC 1321 lists them.
@@ -84,7 +84,7 @@ void Md5::CompressBlock(const uint8_t* block) {
   CurrentHash[1] += b;
   CurrentHash[2] += c;
   CurrentHash[3] += d;
-  secure_wipe(x, sizeof x);
+  SecureWipe(x, sizeof x);
 }
 
 void Md5::Finish(uint8_t* digest) {

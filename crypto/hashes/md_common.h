@@ -18,7 +18,7 @@ inline void LoadInitialValues(uint32_t* h) {
 
 // A, B, C, D, each least significant byte first.
 inline void StoreDigest(const uint32_t* h, uint8_t* digest) {
-  for (int i = 0; i < 4; ++i) store_le32(digest + 4 * i, h[i]);
+  for (int i = 0; i < 4; ++i) StoreLe32(digest + 4 * i, h[i]);
 }
 
 }  // namespace velsor::md_common

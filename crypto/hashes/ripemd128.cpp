@@ -32,7 +32,7 @@ void Ripemd128::LoadInitialValues() { md_common::LoadInitialValues(CurrentHash.d
 
 void Ripemd128::CompressBlock(const uint8_t* block) {
   uint32_t x[16];
-  for (int i = 0; i < 16; ++i) x[i] = load_le32(block + 4 * i);
+  for (int i = 0; i < 16; ++i) x[i] = LoadLe32(block + 4 * i);
   uint32_t& h0 = CurrentHash[0];
   uint32_t& h1 = CurrentHash[1];
   uint32_t& h2 = CurrentHash[2];
@@ -57,12 +57,12 @@ void Ripemd128::CompressBlock(const uint8_t* block) {
   h2 = h3 + al + br;
   h3 = h0 + bl + cr;
   h0 = t;
-  secure_wipe(x, sizeof x);
+  SecureWipe(x, sizeof x);
 }
 
 void Ripemd128::Finish(uint8_t* digest) {
   PadWithLength(0x80, Endian::kLittle, 8);
-  for (int i = 0; i < 4; ++i) store_le32(digest + 4 * i, CurrentHash[i]);
+  for (int i = 0; i < 4; ++i) StoreLe32(digest + 4 * i, CurrentHash[i]);
 }
 
 bool Ripemd128::SelfTest() {

@@ -27,7 +27,7 @@ template <bool kLeft, int J>
   constexpr uint32_t kConstant = kLeft ? kLeftConstants[J / 16] : kRightConstants[J / 16];
   constexpr int kWord = kLeft ? kLeftWord[J] : kRightWord[J];
   constexpr int kShift = kLeft ? kLeftShift[J] : kRightShift[J];
-  a = std::rotl(a + kFunctions[kRound](b, c, d) + load_le32(block + 4 * kWord) + kConstant, kShift) + e;
+  a = std::rotl(a + kFunctions[kRound](b, c, d) + LoadLe32(block + 4 * kWord) + kConstant, kShift) + e;
   c = std::rotl(c, 10);
 }
 
@@ -75,7 +75,7 @@ void Ripemd160::CompressBlock(const uint8_t* block) {
 
 void Ripemd160::Finish(uint8_t* digest) {
   PadWithLength(0x80, Endian::kLittle, 8);
-  for (int i = 0; i < 5; ++i) store_le32(digest + 4 * i, CurrentHash[i]);
+  for (int i = 0; i < 5; ++i) StoreLe32(digest + 4 * i, CurrentHash[i]);
 }
 
 bool Ripemd160::SelfTest() {

@@ -67,7 +67,7 @@ void Sha1::CompressBlock(const uint8_t* block) {
   }
 #endif
   uint32_t* w = fSchedule.data();
-  for (int t = 0; t < 16; ++t) w[t] = load_be32(block + 4 * t);
+  for (int t = 0; t < 16; ++t) w[t] = LoadBe32(block + 4 * t);
   // The one-bit rotation is what distinguishes SHA-1 from its withdrawn predecessor.
   for (int t = 16; t < 80; ++t) w[t] = std::rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
 
@@ -87,7 +87,7 @@ void Sha1::CompressBlock(const uint8_t* block) {
 
 void Sha1::Finish(uint8_t* digest) {
   PadWithLength(0x80, Endian::kBig, 8);
-  for (int i = 0; i < 5; ++i) store_be32(digest + 4 * i, CurrentHash[i]);
+  for (int i = 0; i < 5; ++i) StoreBe32(digest + 4 * i, CurrentHash[i]);
 }
 
 bool Sha1::SelfTest() {

@@ -64,7 +64,7 @@ void Sha256::CompressBlock(const uint8_t* block) {
   }
 #endif
   uint32_t* w = fSchedule.data();
-  for (int t = 0; t < 16; ++t) w[t] = load_be32(block + 4 * t);
+  for (int t = 0; t < 16; ++t) w[t] = LoadBe32(block + 4 * t);
   for (int t = 16; t < 64; ++t) w[t] = sigma1(w[t - 2]) + w[t - 7] + sigma0(w[t - 15]) + w[t - 16];
 
   uint32_t a = CurrentHash[0], b = CurrentHash[1], c = CurrentHash[2], d = CurrentHash[3];
@@ -93,7 +93,7 @@ void Sha256::CompressBlock(const uint8_t* block) {
 
 void Sha256::Finish(uint8_t* digest) {
   PadWithLength(0x80, Endian::kBig, 8);
-  for (int i = 0; i < 8; ++i) store_be32(digest + 4 * i, CurrentHash[i]);
+  for (int i = 0; i < 8; ++i) StoreBe32(digest + 4 * i, CurrentHash[i]);
 }
 
 bool Sha256::SelfTest() {

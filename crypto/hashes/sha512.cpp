@@ -36,7 +36,7 @@ void Sha512Base::CompressBlock(const uint8_t* block) {
   using sha512::sigma1;
   // The schedule ends up holding K[t] + W[t], so each step reads one word.
   uint64_t* w = fSchedule.data();
-  for (int t = 0; t < 16; ++t) w[t] = load_be64(block + 8 * t);
+  for (int t = 0; t < 16; ++t) w[t] = LoadBe64(block + 8 * t);
   for (int t = 16; t < 80; ++t) w[t] = sigma1(w[t - 2]) + w[t - 7] + sigma0(w[t - 15]) + w[t - 16];
   for (int t = 0; t < 80; ++t) w[t] += kRoundConstants[t];
 
@@ -62,7 +62,7 @@ void Sha512Base::CompressBlock(const uint8_t* block) {
 // SHA-384 is the first six words of the state; the whole state is still wiped by Burn.
 void Sha512Base::FinishWithWords(uint8_t* digest, int words) {
   PadWithLength(0x80, Endian::kBig, 16);
-  for (int i = 0; i < words; ++i) store_be64(digest + 8 * i, CurrentHash[i]);
+  for (int i = 0; i < words; ++i) StoreBe64(digest + 8 * i, CurrentHash[i]);
 }
 
 // FIPS 180-2, 5.3.3: the first 64 bits of the fractional parts of the square

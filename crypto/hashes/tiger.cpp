@@ -64,7 +64,7 @@ void Tiger::LoadInitialValues() {
 
 void Tiger::CompressBlock(const uint8_t* block) {
   uint64_t x[8];
-  for (int i = 0; i < 8; ++i) x[i] = load_le64(block + 8 * i);
+  for (int i = 0; i < 8; ++i) x[i] = LoadLe64(block + 8 * i);
   uint64_t a = CurrentHash[0], b = CurrentHash[1], c = CurrentHash[2];
 
   Pass(a, b, c, x, 5);
@@ -77,12 +77,12 @@ void Tiger::CompressBlock(const uint8_t* block) {
   CurrentHash[0] ^= a;
   CurrentHash[1] = b - CurrentHash[1];
   CurrentHash[2] += c;
-  secure_wipe(x, sizeof x);
+  SecureWipe(x, sizeof x);
 }
 
 void Tiger::Finish(uint8_t* digest) {
   PadWithLength(0x01, Endian::kLittle, 8);
-  for (int i = 0; i < 3; ++i) store_le64(digest + 8 * i, CurrentHash[i]);
+  for (int i = 0; i < 3; ++i) StoreLe64(digest + 8 * i, CurrentHash[i]);
 }
 
 bool Tiger::SelfTest() {

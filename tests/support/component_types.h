@@ -1,6 +1,6 @@
 #pragma once
 // The library's component lists (crypto/component_list.h) as GoogleTest
-// type lists, and the block ciphers among the ciphers.
+// type lists, the block ciphers among the ciphers, and all 23 in one list.
 
 #include <gtest/gtest.h>
 
@@ -40,5 +40,6 @@ struct GTestTypes<TypeList<T...>> {
 };
 
 using BlockCipherTypes = typename BlockCiphersOf<CipherTypes>::type;
+using AllComponentTypes = typename Concat<CipherTypes, HashTypes>::type;
 
 }  // namespace velsor::test

@@ -20,17 +20,20 @@ inline std::string DigestHex(Hash& hash, const std::string& message) {
   return Hex(digest);
 }
 
-struct DigestCase {
+// A message and its digests under two hashes of one family.
+struct TwoDigests {
   std::string name;
   std::string message;
-  std::string digest;  // hex
+  std::string first;  // hex
+  std::string second;
 };
 
-// Each message's digest through Init, one Update and Final.
-inline void ExpectDigests(Hash& hash, const std::vector<DigestCase>& cases) {
+// Each message through first and second, against the case's two digests.
+inline void ExpectTwoDigests(Hash& first, Hash& second, const std::vector<TwoDigests>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DigestHex(hash, c.message), c.digest);
+    EXPECT_EQ(DigestHex(first, c.message), c.first);
+    EXPECT_EQ(DigestHex(second, c.message), c.second);
   }
 }
 

@@ -102,9 +102,11 @@ def memo():
 
 
 def set_memo(text):
-    """Puts a text into the memo as typing would end, so the page sees an edit."""
+    """Puts a text into the memo as typing would end, so the page sees an edit, and empties the
+    status line, so that a wait for its next words cannot see those of an earlier action."""
     driver.execute_script("const m = document.getElementById('memo'); m.value = arguments[0];"
-                          "m.dispatchEvent(new InputEvent('input', {inputType: 'insertText'}));", text)
+                          "m.dispatchEvent(new InputEvent('input', {inputType: 'insertText'}));"
+                          "document.getElementById('status').textContent = '';", text)
 
 
 def set_passphrase(text):
@@ -339,6 +341,9 @@ class Clipboard(unittest.TestCase):
         self.assertEqual(status(), "Copied the text; it leaves the clipboard in 30 seconds")
         pasted = driver.execute_async_script("navigator.clipboard.readText().then(arguments[0])")
         self.assertEqual(pasted, "copy this")
+        # Copied over, so the page's clearing 30 s later leaves the clipboard and
+        # the status line alone while the next tests run.
+        driver.execute_async_script("navigator.clipboard.writeText('later tests').then(arguments[0])")
 
     def test_a_copied_plaintext_leaves_the_clipboard_unless_something_else_was_copied(self):
         read_clipboard = "navigator.clipboard.readText().then(arguments[0])"
@@ -475,6 +480,27 @@ class ZZLast(unittest.TestCase):
         self.assertEqual(others, [])
         violations = [e["message"] for e in driver.get_log("browser") if "Content Security Policy" in e["message"]]
         self.assertEqual(violations, [])
+
+    def test_a_phone_screen_fits_with_touch_targets_of_44_pixels(self):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            time.sleep(0.3)
+            sizes = driver.execute_script("""
+                const sizes = {};
+                for (const id of ['cipher', 'hash', 'passphrase', 'show-passphrase', 'encrypt', 'decrypt', 'copy',
+                                  'paste']) {
+                  const box = document.getElementById(id).getBoundingClientRect();
+                  sizes[id] = [box.width, box.height];
+                }
+                sizes.page = [document.documentElement.scrollWidth, 0];
+                return sizes;""")
+            self.assertLessEqual(sizes.pop("page")[0], 360)  # nothing wider than the screen
+            for name, (width, height) in sizes.items():
+                self.assertGreaterEqual(min(width, height), 44, name)
+        finally:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
 
     def test_screenshots(self):
         if SCREENSHOTS is None:

@@ -18,7 +18,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PASSPHRASE = "Xylophone9 sea"
+# Mixed case, digits and a space, so that no three of its characters in a row
+# turn up by chance in a path, a caption or a name the window exposes.
+PASSPHRASE = "Zq8 vXw3 Kj"
 MEMO_TEXT = "hello world"
 ENCRYPTED = "Encrypted 11 characters with 3DES and Haval (256bit, 5 passes)"
 

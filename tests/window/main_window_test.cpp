@@ -35,6 +35,7 @@
 #include "message/message_codec.h"
 #include "message/random_bytes.h"
 #include "window/memo_text.h"
+#include "window/translations.h"
 
 namespace velsor {
 
@@ -964,6 +965,8 @@ int main(int argc, char** argv) {
   // The tests drive the window without a display unless told otherwise.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // English, with its plural forms, whatever the machine's language.
+  velsor::InstallTranslations(QLocale(QLocale::English));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -277,16 +277,15 @@
     event.preventDefault();
   }
 
-  function onViewPointerDown(event) {
+  // A click, not a press: on a touch screen a press may start a scroll.
+  function onViewClick(event) {
     if (event.button !== 0 || event.offsetX >= view.element.clientWidth) return;  // the scroll bar
     if (running) return;
     if (ui.memo.value.length > kClickOpenChars) {
       showStatus(kLargeClickMessage);
       return;
     }
-    const at = view.offsetAt(event.clientX, event.clientY);
-    event.preventDefault();
-    openLarge(at);
+    openLarge(view.offsetAt(event.clientX, event.clientY));
   }
 
   function onViewCopy(event) {
@@ -511,7 +510,7 @@
     if (event.inputType === 'historyRedo' && stepBack(redo, undo)) event.preventDefault();
   });
   view.element.addEventListener('keydown', onViewKeyDown);
-  view.element.addEventListener('pointerdown', onViewPointerDown);
+  view.element.addEventListener('click', onViewClick);
   view.element.addEventListener('copy', onViewCopy);
   view.element.addEventListener('cut', onViewCut);
   view.element.addEventListener('paste', onViewPaste);

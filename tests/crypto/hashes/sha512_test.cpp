@@ -12,18 +12,12 @@
 namespace velsor {
 namespace {
 
-struct Case {
-  std::string name;
-  std::string message;
-  std::string sha384;
-  std::string sha512;
-};
-
 const std::string kTwoBlock =
     "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu";
 
 TEST(Sha384And512, MatchPublishedDigests) {
-  const std::vector<Case> cases = {
+  // Each case: name, message, SHA-384 digest, SHA-512 digest.
+  const std::vector<test::TwoDigests> cases = {
       // FIPS 180-2, C.1-C.3 (SHA-512) and D.1-D.3 (SHA-384): one block, two blocks, a million "a".
       {"abc", "abc", "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7",
        "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
@@ -59,11 +53,7 @@ TEST(Sha384And512, MatchPublishedDigests) {
   };
   Sha384 sha384;
   Sha512 sha512;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(test::DigestHex(sha384, c.message), c.sha384);
-    EXPECT_EQ(test::DigestHex(sha512, c.message), c.sha512);
-  }
+  test::ExpectTwoDigests(sha384, sha512, cases);
 }
 
 TEST(Sha384And512, TheSharedBaseIsNoHash) {
