@@ -1,5 +1,7 @@
 #include "bench_cases.h"
 
+#include <benchmark/benchmark.h>
+
 #include <array>
 
 #include "message/components_catalog.h"
@@ -22,6 +24,10 @@ bool RegisterCases(void (*add)()) {
 
 void AddRegisteredCases() {
   for (auto add : Adders()) add();
+}
+
+void NotePeerPath(const std::string& implementation, const std::string& path) {
+  benchmark::AddCustomContext("path " + implementation, path);
 }
 
 std::vector<CipherCase>& CipherCases() {

@@ -26,12 +26,18 @@ struct CipherCase {
   std::string algorithm;        // "Rijndael", as Velsor lists it (spaces removed)
   int key_bits = 0;             // the same key size for every implementation of a row
   std::size_t block_bytes = 0;  // 0 for a stream cipher
-  std::string implementation;   // "velsor", "openssl", "nettle", "gcrypt", or a labelled reference loop
+  std::string implementation;   // "velsor", "openssl", "nettle", "gcrypt", "botan"
   // Empty when the output must equal Velsor's for the same key, IV and data;
   // otherwise why it differs (the cross-check then skips it).
   std::string differs;
   // Keys the cipher with key_bits of `key` and the IV, for one direction.
   std::function<std::unique_ptr<CipherRun>(const uint8_t* key, const uint8_t* iv, bool encrypt)> start;
+  // The code path it runs where the implementation says: Velsor's Path(),
+  // Botan's provider.
+  std::string path = {};
+  // It works in place only: the benchmark runs it on its output buffer, so
+  // that no copy is timed with it.
+  bool in_place = false;
 
   std::string Row() const { return algorithm + "-" + std::to_string(key_bits); }
 };
@@ -43,7 +49,13 @@ struct HashCase {
   std::size_t digest_bytes = 0;
   // Init, Update over the whole buffer, Final.
   std::function<void(const uint8_t* data, std::size_t size, uint8_t* digest)> digest;
+  std::string path = {};  // as for CipherCase
 };
+
+// What a peer library says of the code it runs as a whole (libgcrypt's
+// hardware features, say), shown beside the results; benchmark context
+// "path <implementation>".
+void NotePeerPath(const std::string& implementation, const std::string& path);
 
 // Registers a function that adds cases; used at namespace scope:
 //   [[maybe_unused]] const bool kRegistered = RegisterCases(&AddNettleCases);

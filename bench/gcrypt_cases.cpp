@@ -1,10 +1,12 @@
 // libgcrypt as a peer: CBC and stream mode through gcry_cipher, and its hashes,
 // Tiger among them (GCRY_MD_TIGER1 is the published Tiger with padding byte
-// 0x01; GCRY_MD_TIGER writes the same digest in another byte order).
+// 0x01; GCRY_MD_TIGER writes the same digest in another byte order). It chooses
+// its code by the hardware features it finds, which it reports.
 
 #include <gcrypt.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "bench_cases.h"
 
@@ -59,6 +61,15 @@ void AddGcryptCases() {
   if (!gcry_check_version(GCRYPT_VERSION)) return;
   gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
   gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+  // "hwflist:intel-cpu:intel-aesni:...:" lists the features its code uses.
+  if (char* config = gcry_get_config(0, "hwflist")) {
+    std::string features(config);
+    gcry_free(config);
+    if (features.rfind("hwflist:", 0) == 0) features.erase(0, 8);
+    while (!features.empty() && (features.back() == '\n' || features.back() == ':')) features.pop_back();
+    for (char& c : features) c = c == ':' ? ' ' : c;
+    NotePeerPath(kName, "hardware features " + features);
+  }
   AddCipher("Blowfish", 128, 8, GCRY_CIPHER_BLOWFISH);
   AddCipher("Cast128", 128, 8, GCRY_CIPHER_CAST5);
   AddCipher("DES", 64, 8, GCRY_CIPHER_DES);

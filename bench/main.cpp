@@ -2,8 +2,9 @@
 // stream) and hash beside the same algorithms in the peer libraries found at
 // build time, and the message codec end to end beside the raw cipher.
 // Benchmark names: <operation>/<row>/<implementation>/<bytes>, with operation
-// one of cbc_enc, cbc_dec, stream, hash, codec_enc, codec_dec. scripts/bench.sh
-// runs it and writes docs/benchmarks.md.
+// one of cbc_enc, cbc_dec, stream, hash, codec_enc, codec_dec. The context
+// holds the output checks ("check ...") and the code paths ("path ...").
+// scripts/bench.sh runs it and writes docs/benchmarks.md.
 
 #include <benchmark/benchmark.h>
 
@@ -28,10 +29,11 @@ std::vector<uint8_t> Pattern(std::size_t size) {
 void CipherBench(benchmark::State& state, const CipherCase* c, bool encrypt) {
   const auto size = static_cast<std::size_t>(state.range(0));
   const std::vector<uint8_t> in = Pattern(size);
-  std::vector<uint8_t> out(size);
+  std::vector<uint8_t> out = c->in_place ? in : std::vector<uint8_t>(size);
+  const uint8_t* source = c->in_place ? out.data() : in.data();
   const auto run = c->start(BenchKey(), BenchIv(), encrypt);
   for (auto _ : state) {
-    run->Run(in.data(), out.data(), size);
+    run->Run(source, out.data(), size);
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
@@ -68,6 +70,16 @@ void RegisterCipher(const CipherCase& c) {
   }
 }
 
+// Which code path each case runs, where its implementation says.
+void NotePaths() {
+  for (const CipherCase& c : CipherCases()) {
+    if (!c.path.empty()) benchmark::AddCustomContext("path " + c.implementation + " " + c.Row(), c.path);
+  }
+  for (const HashCase& h : HashCases()) {
+    if (!h.path.empty()) benchmark::AddCustomContext("path " + h.implementation + " " + h.algorithm, h.path);
+  }
+}
+
 void RegisterHash(const HashCase& h) {
   auto* b = benchmark::RegisterBenchmark(("hash/" + h.algorithm + "/" + h.implementation).c_str(), HashBench, &h);
   for (int64_t size : kSizes) b->Arg(size);
@@ -81,6 +93,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   AddRegisteredCases();
+  NotePaths();
   CrossCheck();
   for (const CipherCase& c : CipherCases()) RegisterCipher(c);
   for (const HashCase& h : HashCases()) RegisterHash(h);

@@ -1,5 +1,7 @@
 // Nettle as a peer: its CBC over each cipher's block functions (the AES
-// encryption through its dedicated CBC routine), ARCFOUR, and its hashes.
+// encryption through its dedicated CBC routine), ARCFOUR, and its hashes. Its
+// fat build chooses its code when it loads and says which on standard error
+// when NETTLE_FAT_VERBOSE is set then (scripts/bench.sh sets it).
 
 #include <nettle/aes.h>
 #include <nettle/arcfour.h>
@@ -12,6 +14,7 @@
 #include <nettle/serpent.h>
 #include <nettle/twofish.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -123,6 +126,10 @@ void AddNettleCases() {
   AddBlock("RC2", 128,
            {sizeof(arctwo_ctx), ARCTWO_BLOCK_SIZE, rc2_key, rc2_key, Block(&arctwo_encrypt), Block(&arctwo_decrypt),
             nullptr});
+
+  NotePeerPath(kName, std::getenv("NETTLE_FAT_VERBOSE") != nullptr
+                          ? "its choices at load are the \"libnettle:\" lines on standard error"
+                          : "chosen at load; NETTLE_FAT_VERBOSE=1 shows the choices on standard error");
 
   CipherCases().push_back({"RC4", 128, 0, kName, "",
                            [](const uint8_t* key, const uint8_t*, bool) { return std::make_unique<ArcfourRun>(key); }});

@@ -1,10 +1,13 @@
 // OpenSSL's libcrypto as a peer, through EVP, with the legacy provider for
-// Blowfish, CAST5, DES, RC2, RC4 and MD4 where it is installed.
+// Blowfish, CAST5, DES, RC2, RC4 and MD4 where it is installed. It chooses its
+// assembly code from CPUID when it loads and reports no choice; the variable
+// OPENSSL_ia32cap masks what it may use.
 
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -82,6 +85,9 @@ void AddOpenSslCases() {
   // Loading legacy replaces the implicit default provider, so both are loaded.
   OSSL_PROVIDER_load(nullptr, "legacy");
   OSSL_PROVIDER_load(nullptr, "default");
+  const char* mask = std::getenv("OPENSSL_ia32cap");
+  NotePeerPath(kName, mask != nullptr ? std::string("OPENSSL_ia32cap=") + mask
+                                      : "its assembly, chosen from CPUID at start; OpenSSL does not report which");
   AddCipher("Blowfish", 128, 8, "BF-CBC");
   AddCipher("Cast128", 128, 8, "CAST5-CBC");
   AddCipher("DES", 64, 8, "DES-CBC");

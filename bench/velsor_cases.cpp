@@ -47,20 +47,30 @@ void AddVelsorCases() {
     const std::vector<int> key_bits =
         sizes != kKeyBits.end() ? sizes->second : std::vector<int>{std::min(cipher->MaxKeySize(), 128)};
     for (int bits : key_bits) {
+      std::string path;
+      {
+        const VelsorRun keyed(*cipher, BenchKey(), bits, BenchIv(), true);
+        path = cipher->Path();
+      }
       CipherCases().push_back(
           {name, bits, block ? static_cast<std::size_t>(block->BlockSize() / 8) : 0, "velsor", "",
            [cipher, bits](const uint8_t* key, const uint8_t* iv, bool encrypt) -> std::unique_ptr<CipherRun> {
              return std::make_unique<VelsorRun>(*cipher, key, bits, iv, encrypt);
-           }});
+           },
+           path});
     }
   }
   for (Hash* hash : ListHashes(VelsorCatalog())) {
+    hash->Init();
+    const std::string path(hash->Path());
+    hash->Burn();
     HashCases().push_back({RowName(hash->Algorithm()), "velsor", "", static_cast<std::size_t>(hash->HashSize() / 8),
                            [hash](const uint8_t* data, std::size_t size, uint8_t* digest) {
                              hash->Init();
                              hash->Update(data, static_cast<uint32_t>(size));
                              hash->Final(digest);
-                           }});
+                           },
+                           path});
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the bench preset, runs velsor_bench (every cipher and hash beside
-# OpenSSL, Nettle and libgcrypt, and the codec beside the raw cipher) and
+# OpenSSL, Nettle, libgcrypt and Botan, and the codec beside the raw cipher) and
 # velsor-cli end to end (scripts/bench-cli.sh), then writes docs/benchmarks.md
 # and the headline rows of the README's benchmark section.
 #
@@ -25,7 +25,7 @@ for arg in "$@"; do
 done
 
 # The peers and the CLI tools, beside what the build needs.
-scripts/setup.sh pkg-config libssl-dev nettle-dev libgcrypt20-dev hyperfine time python3
+scripts/setup.sh pkg-config libssl-dev nettle-dev libgcrypt20-dev libbotan-2-dev hyperfine time python3
 
 if command -v ccache >/dev/null; then export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}; fi
 cmake --preset bench >/dev/null
@@ -39,9 +39,11 @@ if [ -n "$filter" ] && [ -f "$out/velsor_bench.json" ]; then
   mv "$out/velsor_bench.json" "$out/velsor_bench.earlier.json"
   results=("$out/velsor_bench.earlier.json" "$out/velsor_bench.json")
 fi
-build/bench/bench/velsor_bench --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
-  ${filter:+--benchmark_filter="$filter"} \
-  --benchmark_out="$out/velsor_bench.json" --benchmark_out_format=json | tee "$out/velsor_bench.txt"
+# Nettle says which code its fat build chose on standard error, when asked as it loads.
+NETTLE_FAT_VERBOSE=1 build/bench/bench/velsor_bench --benchmark_repetitions="$repetitions" \
+  --benchmark_min_time="$min_time" ${filter:+--benchmark_filter="$filter"} \
+  --benchmark_out="$out/velsor_bench.json" --benchmark_out_format=json \
+  2> >(tee "$out/velsor_bench.err" >&2) | tee "$out/velsor_bench.txt"
 rm -f "$out/cli.jsonl"
 if [ "$cli" = 1 ]; then
   VELSOR_BENCH_CLI_SIZES=$cli_sizes scripts/bench-cli.sh build/bench/cli/velsor-cli "$out/cli.jsonl" "$out/cli-work"
@@ -50,7 +52,8 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 bench_args=()
 for r in "${results[@]}"; do bench_args+=(--bench "$r"); done
-scripts/bench_report.py "${bench_args[@]}" --cli "$out/cli.jsonl" --out docs/benchmarks.md \
+scripts/bench_report.py "${bench_args[@]}" --cli "$out/cli.jsonl" --stderr "$out/velsor_bench.err" \
+  --out docs/benchmarks.md \
   --readme README.md \
   --note "Load average (1, 5, 15 min) before the run: $load_before; after: $load_after. The machine is shared: \
 the ratios, measured in the same run, carry more weight than the absolute figures.\

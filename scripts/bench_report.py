@@ -2,8 +2,8 @@
 """Turns velsor_bench's JSON (and bench-cli.sh's JSON lines) into docs/benchmarks.md,
 and puts the headline rows into the README between its bench markers.
 
-  scripts/bench_report.py --bench results.json [--bench more.json]... [--cli cli.jsonl] --out docs/benchmarks.md
-                          [--readme README.md] [--note TEXT]...
+  scripts/bench_report.py --bench results.json [--bench more.json]... [--cli cli.jsonl] [--stderr bench.err]
+                          --out docs/benchmarks.md [--readme README.md] [--note TEXT]...
 """
 import argparse
 import json
@@ -15,14 +15,16 @@ import subprocess
 from collections import defaultdict
 
 KIB16, MIB = 16 * 1024, 1024 * 1024
-PEERS = ("openssl", "nettle", "gcrypt")
-PEER_NAMES = {"openssl": "OpenSSL", "nettle": "Nettle", "gcrypt": "libgcrypt"}
+PEERS = ("openssl", "nettle", "gcrypt", "botan")
+PEER_NAMES = {"openssl": "OpenSSL", "nettle": "Nettle", "gcrypt": "libgcrypt", "botan": "Botan"}
+# Peers that run another algorithm of the same structure in a row (their output differs, so only the speed is
+# compared), by the name the tables give them.
+OTHER_ALGORITHM = {("Tea-128", "botan"): "Botan XTEA"}
 # Rows that no library offers, compared with a labelled reference instead.
 REFERENCES = {
     "Ice-64": ("DES-64", "velsor", "Velsor DES"),
     "ThinIce-64": ("DES-64", "velsor", "Velsor DES"),
     "Ice2-128": ("DES-64", "velsor", "Velsor DES"),
-    "Tea-128": ("Tea-128", "xtea-loop", "XTEA loop"),
 }
 README_BEGIN, README_END = "<!-- bench:begin -->", "<!-- bench:end -->"
 
@@ -84,7 +86,7 @@ def best_peer(runs, op, row, size, bad):
             continue
         v = mbps(runs, op, row, impl, size)
         if v is not None and (best is None or v > best[0]):
-            best = (v, PEER_NAMES[impl])
+            best = (v, OTHER_ALGORITHM.get((row, impl), PEER_NAMES[impl]))
     if best is None and row in REFERENCES:
         ref_row, ref_impl, label = REFERENCES[row]
         v = mbps(runs, op, ref_row, ref_impl, size)
@@ -202,7 +204,7 @@ def machine():
 def versions():
     found = []
     for module, name in (("openssl", "OpenSSL"), ("nettle", "Nettle"), ("libgcrypt", "libgcrypt"),
-                         ("benchmark", "Google Benchmark")):
+                         ("botan-2", "Botan"), ("benchmark", "Google Benchmark")):
         try:
             v = subprocess.run(["pkg-config", "--modversion", module], capture_output=True, text=True, check=True)
             found.append(f"{name} {v.stdout.strip()}")
@@ -226,10 +228,35 @@ def checks(context):
     return matched, lines
 
 
+def paths_section(context, runs, stderr_lines):
+    """Which code each implementation runs, where it says."""
+    rows = []
+    for (op, row, impl, _size) in runs:
+        if op in ("cbc_enc", "stream") and impl == "velsor" and row not in rows:
+            rows.append(row)
+    for (op, row, impl, _size) in runs:
+        if op == "hash" and impl == "velsor" and row not in rows:
+            rows.append(row)
+    out = ["| Row | Velsor | Botan |", "|---|---|---|"]
+    for row in rows:
+        velsor, botan = context.get(f"path velsor {row}"), context.get(f"path botan {row}")
+        if velsor or botan:
+            out.append(f"| {row} | {velsor or '–'} | {botan or '–'} |")
+    out.append("")
+    for impl in ("gcrypt", "nettle", "openssl"):
+        if f"path {impl}" in context:
+            out.append(f"- {PEER_NAMES[impl]}: {context[f'path {impl}']}")
+    nettle = [line.split(":", 1)[1].strip() for line in stderr_lines if line.startswith("libnettle:")]
+    if nettle:
+        out.append("- Nettle at load: " + "; ".join(nettle))
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bench", required=True, action="append", help="repeat: later files replace benchmarks")
     ap.add_argument("--cli")
+    ap.add_argument("--stderr", help="velsor_bench's standard error, for the lines in which peers name their code")
     ap.add_argument("--out", required=True)
     ap.add_argument("--readme")
     ap.add_argument("--note", action="append", default=[])
@@ -238,6 +265,7 @@ def main():
     context, runs = load_runs(args.bench)
     bad = bad_peers(context)
     cli = [json.loads(l) for l in open(args.cli)] if args.cli and os.path.exists(args.cli) else []
+    stderr_lines = open(args.stderr).read().splitlines() if args.stderr and os.path.exists(args.stderr) else []
     reps = max((len(r) for r in runs.values()), default=0)
     date = context.get("date", "")[:10]
     header = [
@@ -258,8 +286,9 @@ def main():
         *cipher_table(runs, MIB, bad),
         "",
         "Ice, Thin Ice and Ice2 have no peer: they are set beside Velsor's own DES. No library has this TEA "
-        "variant: it is set beside a plain loop of the published XTEA rounds (same 32 cycles) in "
-        "`bench/reference_loops.cpp`.",
+        "variant: it is set beside Botan's XTEA (\"Botan XTEA\"), the closest peer, a different algorithm with "
+        "the same round structure (32 cycles of shifts, additions and XORs on two 32-bit halves); its output "
+        "cannot be checked against Velsor's, so only the speed is compared.",
         "",
         "## Ciphers at 16 KiB",
         "",
@@ -270,6 +299,14 @@ def main():
         *hash_table(runs, bad),
         "",
         "Haval and RipeMD-128 have no peer among these libraries.",
+        "",
+        "## Code paths",
+        "",
+        "Which code each implementation runs, where it says: Velsor's path (as `velsor-cli list --verbose` "
+        "shows it) and the provider Botan chose for the block cipher or hash, per row; what libgcrypt, Nettle "
+        "and OpenSSL say for the whole library.",
+        "",
+        *paths_section(context, runs, stderr_lines),
         "",
         "## The codec end to end (hash SHA256, in process)",
         "",
@@ -304,22 +341,26 @@ def main():
         update_readme(args.readme, args.out, date, runs, bad, cli)
 
 
+def peer_mbps(runs, op, row, impl, bad):
+    return None if (row, impl) in bad else mbps(runs, op, row, impl, MIB)
+
+
 def headline(runs, bad, cli):
-    rows = ["| Algorithm (1 MiB) | Velsor enc / dec (MB/s) | Best peer enc / dec | Ratio |", "|---|---|---|---|"]
-    for row in ("Rijndael-128", "Rijndael-256", "Blowfish-128", "3DES-192"):
-        ve, vd = mbps(runs, "cbc_enc", row, "velsor", MIB), mbps(runs, "cbc_dec", row, "velsor", MIB)
-        pe, pd = best_peer(runs, "cbc_enc", row, MIB, bad), best_peer(runs, "cbc_dec", row, MIB, bad)
-        if ve is None:
+    """Every row with a peer at 1 MiB, each peer in its own column (CBC encryption / decryption)."""
+    rows = ["| Algorithm (1 MiB) | Velsor | " + " | ".join(PEER_NAMES[impl] for impl in PEERS) + " | Velsor ÷ best peer |",
+            "|---" * (len(PEERS) + 3) + "|"]
+    for row in rows_of(runs, ("cbc_enc", "stream", "hash")):
+        ops = [o for o in ("cbc_enc", "cbc_dec", "stream", "hash") if (o, row, "velsor", MIB) in runs]
+        peers = [[peer_mbps(runs, o, row, impl, bad) for o in ops] for impl in PEERS]
+        if all(v is None for cells in peers for v in cells):
             continue
-        rows.append(f"| {row} CBC | {fmt(ve)} / {fmt(vd)} | {fmt(pe and pe[0])} / {fmt(pd and pd[0])} | "
-                    f"{ratio(ve, pe and pe[0])} / {ratio(vd, pd and pd[0])} |")
-    v, p = mbps(runs, "stream", "RC4-128", "velsor", MIB), best_peer(runs, "stream", "RC4-128", MIB, bad)
-    if v is not None:
-        rows.append(f"| RC4 | {fmt(v)} | {fmt(p and p[0])} | {ratio(v, p and p[0])} |")
-    for row in ("SHA1", "SHA256", "SHA512"):
-        v, p = mbps(runs, "hash", row, "velsor", MIB), best_peer(runs, "hash", row, MIB, bad)
-        if v is not None:
-            rows.append(f"| {row} | {fmt(v)} | {fmt(p and p[0])} | {ratio(v, p and p[0])} |")
+        velsor = [mbps(runs, o, row, "velsor", MIB) for o in ops]
+        best = [best_peer(runs, o, row, MIB, bad) for o in ops]
+        label = row + (" CBC" if "cbc_enc" in ops else "")
+        cells = [" / ".join(fmt(v) for v in vs) + (" (XTEA)" if (row, impl) in OTHER_ALGORITHM else "")
+                 for impl, vs in zip(PEERS, peers)]
+        rows.append(f"| {label} | {' / '.join(fmt(v) for v in velsor)} | " + " | ".join(cells) + " | "
+                    + " / ".join(ratio(v, b and b[0]) for v, b in zip(velsor, best)) + " |")
     lines = rows + ["", "| End to end (SHA256) | Text | Codec in process ÷ raw cipher, enc / dec | "
                         "velsor-cli CPU time ÷ raw cipher, enc / dec | velsor-cli peak RSS (MiB) |",
                     "|---|---|---|---|---|"]

@@ -50,22 +50,18 @@ void Blowfish::ScheduleKey(const void* Key, uint32_t Size) {
   SecureWipe(block, sizeof(block));
 }
 
-void Blowfish::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t left = LoadBe32(in);
-  uint32_t right = LoadBe32(in + 4);
+// The halves swap after every round but the last: the output is R, then L.
+void Blowfish::EncryptWords(Words& block) const {
+  uint32_t left = block.w[0];
+  uint32_t right = block.w[1];
   for (std::size_t i = 0; i < 16; i += 2) {
     left ^= fPBox[i];
     right ^= F(left);
     right ^= fPBox[i + 1];
     left ^= F(right);
   }
-  left ^= fPBox[16];
-  right ^= fPBox[17];
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  StoreBe32(out, right);
-  StoreBe32(out + 4, left);
+  block.w[0] = right ^ fPBox[17];
+  block.w[1] = left ^ fPBox[16];
 }
 
 void Blowfish::DecryptECB(const void* Indata, void* Outdata) {

@@ -12,11 +12,13 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
+#include "crypto/block_words.h"
 #include "crypto/bytes.h"
 
 namespace velsor {
 
-class Blowfish final : public CipherMetadata<Blowfish, BlockCipher64> {
+class Blowfish final
+    : public CipherMetadata<Blowfish, EncryptsWords<Blowfish, BlockCipher64, BlockWords<2, WordOrder::kBigEndian>>> {
  public:
   explicit Blowfish(Component* owner = nullptr);
 
@@ -25,7 +27,6 @@ class Blowfish final : public CipherMetadata<Blowfish, BlockCipher64> {
 
   void Burn() override;
   // Both halves are read before anything is written: Indata may equal Outdata.
-  void EncryptECB(const void* Indata, void* Outdata) override;
   void DecryptECB(const void* Indata, void* Outdata) override;
 
  protected:
@@ -36,6 +37,9 @@ class Blowfish final : public CipherMetadata<Blowfish, BlockCipher64> {
 
  private:
   uint32_t F(uint32_t x) const;
+  // The rounds on one block, for EncryptECB and CBC encryption.
+  friend EncryptsWords;
+  void EncryptWords(Words& block) const;
   template <std::size_t N>
   void DecryptLanes(const uint8_t* in, uint8_t* out) const;
 

@@ -141,11 +141,9 @@ void Cast128::ScheduleKey(const void* Key, uint32_t Size) {
 
 // Round i uses Km = KeyData[i - 1] and Kr = KeyData[i + 15]; the round types
 // cycle 1, 2, 3 from round 1 on.
-void Cast128::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t l = LoadBe32(in);
-  uint32_t r = LoadBe32(in + 4);
+void Cast128::EncryptWords(Words& block) const {
+  uint32_t l = block.w[0];
+  uint32_t r = block.w[1];
   const uint32_t* km = KeyData.data();
   const uint32_t* kr = KeyData.data() + 16;
 
@@ -169,9 +167,8 @@ void Cast128::EncryptECB(const void* Indata, void* Outdata) {
   }
 
   // The halves swap back after the last round: R first.
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  StoreBe32(out, r);
-  StoreBe32(out + 4, l);
+  block.w[0] = r;
+  block.w[1] = l;
 }
 
 void Cast128::DecryptECB(const void* Indata, void* Outdata) {

@@ -12,11 +12,13 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
+#include "crypto/block_words.h"
 #include "crypto/bytes.h"
 
 namespace velsor {
 
-class Cast128 final : public CipherMetadata<Cast128, BlockCipher64> {
+class Cast128 final
+    : public CipherMetadata<Cast128, EncryptsWords<Cast128, BlockCipher64, BlockWords<2, WordOrder::kBigEndian>>> {
  public:
   explicit Cast128(Component* owner = nullptr);
 
@@ -25,7 +27,6 @@ class Cast128 final : public CipherMetadata<Cast128, BlockCipher64> {
 
   void Burn() override;
   // Both halves are read before anything is written: Indata may equal Outdata.
-  void EncryptECB(const void* Indata, void* Outdata) override;
   void DecryptECB(const void* Indata, void* Outdata) override;
 
  protected:
@@ -36,6 +37,10 @@ class Cast128 final : public CipherMetadata<Cast128, BlockCipher64> {
   void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) override;
 
  private:
+  // The rounds on one block, for EncryptECB and CBC encryption.
+  friend EncryptsWords;
+  void EncryptWords(Words& block) const;
+
   // Words 0..15 the masking subkeys Km1..Km16, words 16..31 the rotation
   // subkeys Kr1..Kr16 (low 5 bits only).
   SecretArray<uint32_t, 32> KeyData;

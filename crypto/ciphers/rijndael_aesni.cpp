@@ -65,15 +65,30 @@ VELSOR_TARGET_AESNI inline void DecLastAll(Eight& e, __m128i k) {
   e.b7 = _mm_aesdeclast_si128(e.b7, k);
 }
 
+// The chain from block to block is the rounds alone. AESENCLAST ends with the
+// XOR of its round key, so the last round of block i takes the last round key
+// XORed with plaintext i + 1 and the first round key: its result is already
+// the state of block i + 1 after its first round key, and ciphertext i is that
+// result XORed with plaintext i + 1 and the first round key, beside the chain.
+// Each plaintext block is read before the ciphertext before it is written, so
+// in-place encryption works.
 template <int Rounds>
 VELSOR_TARGET_AESNI void EncryptCbcRounds(const uint32_t* rk, const uint8_t* in, uint8_t* out, std::size_t n,
                                           uint8_t* cv) {
-  __m128i chain = Load(cv);
-  for (std::size_t i = 0; i < n; ++i) {
-    chain = Encrypt<Rounds>(rk, _mm_xor_si128(Load(in + 16 * i), chain));
-    Store(out + 16 * i, chain);
+  if (n == 0) return;
+  __m128i keys[Rounds + 1];
+  for (int r = 0; r <= Rounds; ++r) keys[r] = Row(rk, r);
+  __m128i state = _mm_xor_si128(_mm_xor_si128(Load(in), keys[0]), Load(cv));
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const __m128i next = _mm_xor_si128(Load(in + 16 * (i + 1)), keys[0]);
+    for (int r = 1; r < Rounds; ++r) state = _mm_aesenc_si128(state, keys[r]);
+    state = _mm_aesenclast_si128(state, _mm_xor_si128(keys[Rounds], next));
+    Store(out + 16 * i, _mm_xor_si128(state, next));
   }
-  Store(cv, chain);
+  for (int r = 1; r < Rounds; ++r) state = _mm_aesenc_si128(state, keys[r]);
+  state = _mm_aesenclast_si128(state, keys[Rounds]);
+  Store(out + 16 * (n - 1), state);
+  Store(cv, state);
 }
 
 // All eight blocks are loaded before any output is stored, and the ciphertext

@@ -13,7 +13,6 @@ namespace velsor {
 namespace {
 
 using serpent_rounds::DecryptWords;
-using serpent_rounds::EncryptWords;
 
 #if defined(__GNUC__) || defined(__clang__)
 // Four blocks side by side in the lanes of a 128-bit vector; the compiler maps
@@ -65,15 +64,7 @@ void Serpent::Burn() {
   BlockCipher128::Burn();
 }
 
-void Serpent::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x[4];
-  for (int i = 0; i < 4; ++i) x[i] = LoadLe32(in + 4 * i);
-  EncryptWords(x, fRoundKeys.data());
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  for (int i = 0; i < 4; ++i) StoreLe32(out + 4 * i, x[i]);
-}
+void Serpent::EncryptWords(Words& block) const { serpent_rounds::EncryptWords(block.w, fRoundKeys.data()); }
 
 void Serpent::DecryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();

@@ -11,11 +11,13 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
+#include "crypto/block_words.h"
 #include "crypto/bytes.h"
 
 namespace velsor {
 
-class Serpent final : public CipherMetadata<Serpent, BlockCipher128> {
+class Serpent final
+    : public CipherMetadata<Serpent, EncryptsWords<Serpent, BlockCipher128, BlockWords<4, WordOrder::kLittleEndian>>> {
  public:
   using CipherMetadata::CipherMetadata;
 
@@ -29,7 +31,6 @@ class Serpent final : public CipherMetadata<Serpent, BlockCipher128> {
   };
 
   void Burn() override;
-  void EncryptECB(const void* Indata, void* Outdata) override;
   void DecryptECB(const void* Indata, void* Outdata) override;
 
  protected:
@@ -42,6 +43,10 @@ class Serpent final : public CipherMetadata<Serpent, BlockCipher128> {
   void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) override;
 
  private:
+  // The rounds on one block, for EncryptECB and CBC encryption.
+  friend EncryptsWords;
+  void EncryptWords(Words& block) const;
+
   static constexpr int kRoundKeys = 33;
   SecretArray<uint32_t, 4 * kRoundKeys> fRoundKeys;  // K0..K32, four words each
 };

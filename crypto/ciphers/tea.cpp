@@ -2,22 +2,10 @@
 
 #include <cstring>
 
+#include "crypto/ciphers/tea_rounds.h"
 #include "crypto/self_test.h"
 
 namespace velsor {
-
-namespace {
-
-constexpr uint32_t kDelta = 0x9E3779B9;  // 2^32 / golden ratio, as in TEA
-constexpr int kCycles = 32;
-
-// This cipher's step: (v << 4) + (ka ^ v) + (sum ^ (v >> 5)) + kb. The
-// published TEA would compute ((v << 4) + ka) ^ (v + sum) ^ ((v >> 5) + kb).
-inline uint32_t Step(uint32_t v, uint32_t sum, uint32_t ka, uint32_t kb) {
-  return (v << 4) + (ka ^ v) + (sum ^ (v >> 5)) + kb;
-}
-
-}  // namespace
 
 void Tea::ScheduleKey(const void* Key, uint32_t Size) {
   SecretArray<uint8_t, 16> key;
@@ -30,36 +18,40 @@ void Tea::Burn() {
   BlockCipher64::Burn();
 }
 
-void Tea::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x = LoadBe32(in);
-  uint32_t y = LoadBe32(in + 4);
-  uint32_t sum = 0;
-  for (int i = 0; i < kCycles; ++i) {
-    sum += kDelta;
-    x += Step(y, sum, KeyData[0], KeyData[1]);
-    y += Step(x, sum, KeyData[2], KeyData[3]);
-  }
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  StoreBe32(out, x);
-  StoreBe32(out + 4, y);
+void Tea::EncryptWords(Words& block) const {
+  uint32_t x[1] = {block.w[0]};
+  uint32_t y[1] = {block.w[1]};
+  tea_rounds::Encrypt(x, y, KeyData.data());
+  block.w[0] = x[0];
+  block.w[1] = y[0];
 }
 
 void Tea::DecryptECB(const void* Indata, void* Outdata) {
   CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x = LoadBe32(in);
-  uint32_t y = LoadBe32(in + 4);
-  uint32_t sum = kDelta * static_cast<uint32_t>(kCycles);  // wraps mod 2^32
-  for (int i = 0; i < kCycles; ++i) {
-    y -= Step(x, sum, KeyData[2], KeyData[3]);
-    x -= Step(y, sum, KeyData[0], KeyData[1]);
-    sum -= kDelta;
+  DecryptLanes<1>(static_cast<const uint8_t*>(Indata), static_cast<uint8_t*>(Outdata));
+}
+
+// N independent blocks side by side, so that their steps interleave; every
+// block is read before any is written.
+template <std::size_t N>
+void Tea::DecryptLanes(const uint8_t* in, uint8_t* out) const {
+  uint32_t x[N];
+  uint32_t y[N];
+  for (std::size_t j = 0; j < N; ++j) {
+    x[j] = LoadBe32(in + 8 * j);
+    y[j] = LoadBe32(in + 8 * j + 4);
   }
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  StoreBe32(out, x);
-  StoreBe32(out + 4, y);
+  tea_rounds::Decrypt(x, y, KeyData.data());
+  for (std::size_t j = 0; j < N; ++j) {
+    StoreBe32(out + 8 * j, x[j]);
+    StoreBe32(out + 8 * j + 4, y[j]);
+  }
+}
+
+void Tea::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) {
+  constexpr std::size_t kLanes = 4;
+  for (; n >= kLanes; n -= kLanes, in += 8 * kLanes, out += 8 * kLanes) DecryptLanes<kLanes>(in, out);
+  for (; n > 0; --n, in += 8, out += 8) DecryptLanes<1>(in, out);
 }
 
 bool Tea::SelfTest() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "crypto/ciphers/twofish_rounds.h"
 #include "crypto/self_test.h"
 
 namespace velsor {
@@ -175,13 +176,11 @@ inline uint32_t Twofish::G(uint32_t x) const {
 }
 
 // Two rounds per pass, without swapping the halves: the words take turns.
-void Twofish::EncryptECB(const void* Indata, void* Outdata) {
-  CheckInitialized();
-  const uint8_t* in = static_cast<const uint8_t*>(Indata);
-  uint32_t x0 = LoadLe32(in) ^ fSubkeys[0];
-  uint32_t x1 = LoadLe32(in + 4) ^ fSubkeys[1];
-  uint32_t x2 = LoadLe32(in + 8) ^ fSubkeys[2];
-  uint32_t x3 = LoadLe32(in + 12) ^ fSubkeys[3];
+void Twofish::EncryptWords(Words& block) const {
+  uint32_t x0 = block.w[0] ^ fSubkeys[0];
+  uint32_t x1 = block.w[1] ^ fSubkeys[1];
+  uint32_t x2 = block.w[2] ^ fSubkeys[2];
+  uint32_t x3 = block.w[3] ^ fSubkeys[3];
   for (unsigned r = 0; r < 16; r += 2) {
     const uint32_t* k = fSubkeys.data() + 8 + 2 * r;
     uint32_t t0 = G(x0);
@@ -194,11 +193,10 @@ void Twofish::EncryptECB(const void* Indata, void* Outdata) {
     x1 = std::rotl(x1, 1) ^ (t0 + 2 * t1 + k[3]);
   }
   // The last swap is undone: the output starts with the words changed last.
-  uint8_t* out = static_cast<uint8_t*>(Outdata);
-  StoreLe32(out, x2 ^ fSubkeys[4]);
-  StoreLe32(out + 4, x3 ^ fSubkeys[5]);
-  StoreLe32(out + 8, x0 ^ fSubkeys[6]);
-  StoreLe32(out + 12, x1 ^ fSubkeys[7]);
+  block.w[0] = x2 ^ fSubkeys[4];
+  block.w[1] = x3 ^ fSubkeys[5];
+  block.w[2] = x0 ^ fSubkeys[6];
+  block.w[3] = x1 ^ fSubkeys[7];
 }
 
 void Twofish::DecryptECB(const void* Indata, void* Outdata) {
@@ -210,35 +208,16 @@ void Twofish::DecryptECB(const void* Indata, void* Outdata) {
 // block is read before any is written.
 template <std::size_t N>
 void Twofish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
-  uint32_t x0[N], x1[N], x2[N], x3[N];
+  uint32_t w[4][N];
   for (std::size_t j = 0; j < N; ++j) {
-    const uint8_t* b = in + 16 * j;
-    x2[j] = LoadLe32(b) ^ fSubkeys[4];
-    x3[j] = LoadLe32(b + 4) ^ fSubkeys[5];
-    x0[j] = LoadLe32(b + 8) ^ fSubkeys[6];
-    x1[j] = LoadLe32(b + 12) ^ fSubkeys[7];
+    for (int i = 0; i < 4; ++i) w[i][j] = LoadLe32(in + 16 * j + 4 * i);
   }
-  for (unsigned r = 16; r > 0; r -= 2) {
-    const uint32_t* k = fSubkeys.data() + 8 + 2 * (r - 2);
-    for (std::size_t j = 0; j < N; ++j) {
-      const uint32_t t0 = G(x2[j]);
-      const uint32_t t1 = G(std::rotl(x3[j], 8));
-      x0[j] = std::rotl(x0[j], 1) ^ (t0 + t1 + k[2]);
-      x1[j] = std::rotr(x1[j] ^ (t0 + 2 * t1 + k[3]), 1);
-    }
-    for (std::size_t j = 0; j < N; ++j) {
-      const uint32_t t0 = G(x0[j]);
-      const uint32_t t1 = G(std::rotl(x1[j], 8));
-      x2[j] = std::rotl(x2[j], 1) ^ (t0 + t1 + k[0]);
-      x3[j] = std::rotr(x3[j] ^ (t0 + 2 * t1 + k[1]), 1);
-    }
-  }
+  twofish_rounds::Decrypt(w, fSubkeys.data(), [this](uint32_t& t0, uint32_t& t1, uint32_t a, uint32_t b) {
+    t0 = G(a);
+    t1 = G(std::rotl(b, 8));
+  });
   for (std::size_t j = 0; j < N; ++j) {
-    uint8_t* b = out + 16 * j;
-    StoreLe32(b, x0[j] ^ fSubkeys[0]);
-    StoreLe32(b + 4, x1[j] ^ fSubkeys[1]);
-    StoreLe32(b + 8, x2[j] ^ fSubkeys[2]);
-    StoreLe32(b + 12, x3[j] ^ fSubkeys[3]);
+    for (int i = 0; i < 4; ++i) StoreLe32(out + 16 * j + 4 * i, w[i][j]);
   }
 }
 

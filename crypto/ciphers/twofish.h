@@ -15,11 +15,13 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
+#include "crypto/block_words.h"
 #include "crypto/bytes.h"
 
 namespace velsor {
 
-class Twofish final : public CipherMetadata<Twofish, BlockCipher128> {
+class Twofish final
+    : public CipherMetadata<Twofish, EncryptsWords<Twofish, BlockCipher128, BlockWords<4, WordOrder::kLittleEndian>>> {
  public:
   // The first construction in the process builds the shared MDS table.
   explicit Twofish(Component* owner = nullptr);
@@ -30,7 +32,6 @@ class Twofish final : public CipherMetadata<Twofish, BlockCipher128> {
 
   void Burn() override;
   // One 16-byte block; the input is read completely first, so the buffers may coincide.
-  void EncryptECB(const void* Indata, void* Outdata) override;
   void DecryptECB(const void* Indata, void* Outdata) override;
 
  protected:
@@ -41,6 +42,9 @@ class Twofish final : public CipherMetadata<Twofish, BlockCipher128> {
 
  private:
   uint32_t G(uint32_t x) const;
+  // The rounds on one block, for EncryptECB and CBC encryption.
+  friend EncryptsWords;
+  void EncryptWords(Words& block) const;
   template <std::size_t N>
   void DecryptLanes(const uint8_t* in, uint8_t* out) const;
 

@@ -4,20 +4,24 @@
 
 #include "crypto/hashes/md_common.h"
 #include "crypto/self_test.h"
+#include "crypto/settle.h"
 
 namespace velsor {
 
 namespace {
 
 inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (x & z) | (y & z); }
 inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
 
 inline void R1(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s) {
   a = std::rotl(a + F(b, c, d) + x, s);
 }
+// G(b, c, d), the majority, is (c & d) | (b & (c ^ d)): the two terms share no
+// bit, so they add, and c & d joins the sum before b arrives.
 inline void R2(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s) {
-  a = std::rotl(a + G(b, c, d) + x + 0x5a827999U, s);
+  uint32_t early = a + x + 0x5a827999U + (c & d);
+  Settle(early);
+  a = std::rotl(early + (b & (c ^ d)), s);
 }
 inline void R3(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s) {
   a = std::rotl(a + H(b, c, d) + x + 0x6ed9eba1U, s);

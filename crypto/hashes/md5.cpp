@@ -4,21 +4,25 @@
 
 #include "crypto/hashes/md_common.h"
 #include "crypto/self_test.h"
+#include "crypto/settle.h"
 
 namespace velsor {
 
 namespace {
 
 inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) | (y & ~z); }
 inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
 inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
 
 inline void FF(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s, uint32_t t) {
   a = b + std::rotl(a + F(b, c, d) + x + t, s);
 }
+// G(b, c, d) = (b & d) | (c & ~d): the two terms share no bit, so they add, and
+// c & ~d joins the sum before b arrives.
 inline void GG(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s, uint32_t t) {
-  a = b + std::rotl(a + G(b, c, d) + x + t, s);
+  uint32_t early = a + x + t + (c & ~d);
+  Settle(early);
+  a = b + std::rotl(early + (b & d), s);
 }
 inline void HH(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, unsigned s, uint32_t t) {
   a = b + std::rotl(a + H(b, c, d) + x + t, s);

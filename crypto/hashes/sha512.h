@@ -11,6 +11,7 @@
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/hashes/block_hash.h"
+#include "crypto/hashes/sha512_avx2.h"
 
 namespace velsor {
 
@@ -42,7 +43,7 @@ class Sha512Base : public BlockHash<128, uint64_t, 8> {
  private:
   // The message schedule lives here, so Burn wipes it once instead of every
   // compression wiping its own.
-  SecretArray<uint64_t, 80> fSchedule;
+  SecretArray<uint64_t, sha512avx2::kScheduleWords> fSchedule;  // the portable path uses 80
 };
 
 class Sha384 final : public HashMetadata<Sha384, Sha512Base> {

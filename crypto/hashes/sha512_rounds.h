@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "crypto/cpu_target.h"
+#include "crypto/settle.h"
 
 namespace velsor::sha512 {
 
@@ -19,27 +20,45 @@ VELSOR_ALWAYS_INLINE uint64_t sigma1(uint64_t x) { return std::rotr(x, 19) ^ std
 
 // One step, with the variables renamed instead of shifted: d and h take their
 // new values, so the next step is Step(h, a, b, d, e, f, g, ...) with c
-// implied. Ch(e, f, g) is ((f ^ g) & e) ^ g and Maj(a, b, c) is
-// b ^ ((a ^ b) & (b ^ c)); b ^ c is the a ^ b of the step before, carried in
-// b_xor_c, which saves an operation per step on the longest chain.
+// implied. Ch(e, f, g) is ((f ^ g) & e) ^ g, and Maj(a, b, c) is
+// (b & c) + (a & (b ^ c)), two terms with no bit in common, only the second
+// waiting for a; b ^ c is the a ^ b of the step before, carried in b_xor_c,
+// and b & c is b & ~(b ^ c).
+// Each new value waits on the step's own a or e through Sum0 or Sum1 and one
+// addition: the other terms are added before they arrive.
 VELSOR_ALWAYS_INLINE void Step(uint64_t a, uint64_t b, uint64_t& d, uint64_t e, uint64_t f, uint64_t g, uint64_t& h,
                                uint64_t& b_xor_c, uint64_t kw) {
-  h += kw + Sum1(e) + (((f ^ g) & e) ^ g);
+  const uint64_t ch = ((f ^ g) & e) ^ g;
+  const uint64_t s1 = Sum1(e);
+  h += kw;
   d += h;
-  const uint64_t a_xor_b = a ^ b;
-  h += Sum0(a) + (b ^ (a_xor_b & b_xor_c));
-  b_xor_c = a_xor_b;
+  Settle(d);
+  d += ch;
+  Settle(d);
+  d += s1;
+  h += b & ~b_xor_c;
+  Settle(h);
+  h += ch;
+  Settle(h);
+  h += s1;
+  h += a & b_xor_c;
+  Settle(h);
+  h += Sum0(a);
+  b_xor_c = a ^ b;
 }
 
-// Steps t..t+3 with kw[i] = K[t + i] + W[t + i]. The next four steps are
-// FourSteps(e, f, g, h, a, b, c, d, ...): two calls make the eight-step
-// rotation that brings every variable back to its name.
+// Steps t..t+3 with K[t + i] + W[t + i] at kw[0], kw[1], kw[Pair], kw[Pair + 1]:
+// consecutive words (Pair 2), or pairs of words with another block's pairs
+// between them (Pair 4). The next four steps are FourSteps(e, f, g, h, a, b,
+// c, d, ...): two calls make the eight-step rotation that brings every
+// variable back to its name.
+template <int Pair = 2>
 VELSOR_ALWAYS_INLINE void FourSteps(uint64_t& a, uint64_t& b, uint64_t& c, uint64_t& d, uint64_t& e, uint64_t& f,
                                     uint64_t& g, uint64_t& h, uint64_t& b_xor_c, const uint64_t* kw) {
   Step(a, b, d, e, f, g, h, b_xor_c, kw[0]);
   Step(h, a, c, d, e, f, g, b_xor_c, kw[1]);
-  Step(g, h, b, c, d, e, f, b_xor_c, kw[2]);
-  Step(f, g, a, b, c, d, e, b_xor_c, kw[3]);
+  Step(g, h, b, c, d, e, f, b_xor_c, kw[Pair]);
+  Step(f, g, a, b, c, d, e, b_xor_c, kw[Pair + 1]);
 }
 
 }  // namespace velsor::sha512
