@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -221,13 +222,15 @@ void ExpectCipherPathMatchesPortable(std::mt19937& rng, const CodePath& path) {
     }
   }
   // CBC decryption takes several blocks at a time on the vector paths (eight,
-  // sixteen, thirty-two): block counts on both sides of those groups, with and
-  // without a partial block, in one call and in two split at a random byte.
-  constexpr std::size_t kBlocks[] = {1,  7,  8,  9,  12, 15, 16, 17, 23, 24, 25,
-                                     29, 31, 32, 33, 40, 47, 48, 63, 64, 65, 97};
+  // sixteen, thirty-two, and every count below thirty-two in one masked pass):
+  // every count up to forty and counts on both sides of larger groups, with
+  // and without a partial block, in one call and in two split at a random byte.
+  std::vector<std::size_t> counts;
+  for (std::size_t blocks = 1; blocks <= 40; ++blocks) counts.push_back(blocks);
+  for (std::size_t blocks : {47U, 48U, 63U, 64U, 65U, 95U, 96U, 97U}) counts.push_back(blocks);
   std::size_t block = 1;
   if constexpr (std::is_base_of_v<BlockCipher, C>) block = C::kBlockBytes;
-  for (std::size_t blocks : kBlocks) {
+  for (std::size_t blocks : counts) {
     const std::size_t length = block * blocks + (rng() % 2 == 0 ? 0 : rng() % block);
     const uint32_t bits = KeySizes<C>()[rng() % KeySizes<C>().size()];
     ExpectCipherMatchesPortable<C>(rng, path, bits, cmCBC, length, length, false);
@@ -288,25 +291,28 @@ TYPED_TEST(HardwarePaths, EachMatchesThePortableCodeOnRandomInput) {
 // ---------------------------------------------------------------------------
 // The switch as a user sets it
 
-// Turning off one feature, VAES, moves Rijndael from AES on 256-bit vectors to
-// AES on 128-bit ones, with the same bytes.
-TEST(CodePaths, TurningOffVaesMovesRijndaelToAesni) {
+// Turning off AVX-512 moves Rijndael from AES on 512-bit vectors to AES on
+// 256-bit ones, and turning off VAES to AES on 128-bit ones, each with the same
+// bytes: forty blocks, a full pass of the wide paths and a tail.
+TEST(CodePaths, TurningOffAvx512OrVaesMovesRijndaelToNarrowerVectors) {
   if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2})) GTEST_SKIP() << "no VAES in use here";
   const std::vector<uint8_t> key(32, 0x42);
   const std::vector<uint8_t> cipher_text(16 * 40, 0x17);
-  Rijndael wide;
-  wide.Init(key.data(), 256, nullptr);
-  EXPECT_EQ(wide.Path(), "aesni-vaes");
-  std::vector<uint8_t> by_wide(cipher_text.size());
-  wide.Decrypt(cipher_text.data(), by_wide.data(), static_cast<uint32_t>(cipher_text.size()));
-
+  auto decrypt = [&](std::string_view expected_path) {
+    Rijndael rijndael;
+    rijndael.Init(key.data(), 256, nullptr);
+    EXPECT_EQ(rijndael.Path(), expected_path);
+    std::vector<uint8_t> plain(cipher_text.size());
+    rijndael.Decrypt(cipher_text.data(), plain.data(), static_cast<uint32_t>(plain.size()));
+    return Hex(plain);
+  };
+  const std::string best = decrypt(DetectedCpu().Has(F::kAvx512) ? "aesni-vaes512" : "aesni-vaes");
+  {
+    const CpuDisableScope off({F::kAvx512});
+    EXPECT_EQ(decrypt("aesni-vaes"), best);
+  }
   const CpuDisableScope off({F::kVaes});
-  Rijndael narrow;
-  narrow.Init(key.data(), 256, nullptr);
-  EXPECT_EQ(narrow.Path(), "aesni");
-  std::vector<uint8_t> by_narrow(cipher_text.size());
-  narrow.Decrypt(cipher_text.data(), by_narrow.data(), static_cast<uint32_t>(cipher_text.size()));
-  EXPECT_EQ(Hex(by_narrow), Hex(by_wide));
+  EXPECT_EQ(decrypt("aesni"), best);
 }
 
 // CTest runs this suite once more with VELSOR_CPU_DISABLE=vaes,sha-ni: a new
@@ -318,6 +324,7 @@ TEST(CodePaths, TheEnvironmentSwitchMovesComponentsOffTheNamedFeatures) {
   Sha1 sha1;
   Start(rijndael);
   Start(sha1);
+  EXPECT_NE(rijndael.Path(), "aesni-vaes512");
   EXPECT_NE(rijndael.Path(), "aesni-vaes");
   if (ProcessorCpu().Has(F::kAesni)) {
     EXPECT_EQ(rijndael.Path(), "aesni");
