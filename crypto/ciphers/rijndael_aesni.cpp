@@ -186,10 +186,10 @@ VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m512i Load512(int v, const ui
 // alone). The 32 vector registers hold the eight vectors and up to fifteen
 // round keys, so the keys are broadcast once per call. The outputs are stored
 // from the last vector to the first, and each vector's previous ciphertexts
-// (one block behind) are loaded just before its store: what a store overwrites
-// in place has been read already, since the vectors after it cover only later
-// bytes. Returns the chaining value for the next pass, the last ciphertext
-// block.
+// (one block behind) are loaded just before its store (vector 0's come from
+// its register): what a store overwrites in place has been read already,
+// since the vectors after it cover only later bytes. Returns the chaining
+// value for the next pass, the last ciphertext block.
 template <int Rounds, int Vectors>
 VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m128i DecryptPass512(const __m512i* keys, const uint8_t* c,
                                                                         uint8_t* o, std::size_t blocks, __m128i chain) {
@@ -198,7 +198,13 @@ VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m128i DecryptPass512(const __
   const auto last = static_cast<__mmask8>((1U << (2 * in_last)) - 1);
   __m512i b[Vectors];
 #pragma GCC unroll 8
-  for (int v = 0; v < Vectors; ++v) b[v] = _mm512_xor_si512(Load512<Vectors>(v, c + 64 * v, last), keys[Rounds]);
+  for (int v = 0; v < Vectors; ++v) b[v] = Load512<Vectors>(v, c + 64 * v, last);
+  // Vector 0's previous blocks are the chaining value and blocks 0..2: the
+  // lanes shift by six 64-bit words, bringing the chain in from the top of the
+  // broadcast. Taken from the register, before any store.
+  const __m512i previous0 = _mm512_maskz_alignr_epi64(0xFF, b[0], Broadcast(chain), 6);
+#pragma GCC unroll 8
+  for (int v = 0; v < Vectors; ++v) b[v] = _mm512_xor_si512(b[v], keys[Rounds]);
   for (int r = Rounds - 1; r > 0; --r) {
 #pragma GCC unroll 8
     for (int v = 0; v < Vectors; ++v) b[v] = _mm512_aesdec_epi128(b[v], keys[r]);
@@ -209,10 +215,7 @@ VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m128i DecryptPass512(const __
   const __m128i next_chain = Load(c + 16 * (blocks - 1));
 #pragma GCC unroll 8
   for (int v = Vectors - 1; v >= 0; --v) {
-    // Vector 0 takes the chaining value and blocks 0..2; the lanes shift by
-    // six 64-bit words, bringing the chain in from the top of the broadcast.
-    const __m512i previous = v == 0 ? _mm512_maskz_alignr_epi64(0xFF, Load512<Vectors>(0, c, last), Broadcast(chain), 6)
-                                    : Load512<Vectors>(v, c + 64 * v - 16, last);
+    const __m512i previous = v == 0 ? previous0 : Load512<Vectors>(v, c + 64 * v - 16, last);
     const __m512i plain = _mm512_xor_si512(b[v], previous);
     if (v == Vectors - 1) {
       _mm512_mask_storeu_epi64(o + 64 * v, last, plain);
