@@ -59,8 +59,7 @@ VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void Transpose(__m256i* v) {
 // 2k and 2k + 1), XORs each block with the ciphertext block before it (before
 // the first: previous) and stores them. Every read of in comes before the
 // first write of out, so in and out may be the same memory.
-VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void FinishCbc(__m256i* v, const uint8_t* in, __m128i previous,
-                                                      uint8_t* out) {
+VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void FinishCbc(__m256i* v, const uint8_t* in, __m128i previous, uint8_t* out) {
   Transpose(v);
   __m256i before[4];
   before[0] = _mm256_inserti128_si256(_mm256_castsi128_si256(previous), Load128(in), 1);
@@ -73,7 +72,7 @@ VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void FinishCbc(__m256i* v, const uint8_t
 // x[i][m]: word i of the eight blocks of group m.
 template <std::size_t M, class Rounds>
 VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void DecryptCbcGroups(const Rounds& rounds, const uint8_t* in, uint8_t* out,
-                                                             __m128i& chain) {
+                                                              __m128i& chain) {
   __m256i v[M][4];
   Lanes8 x[4][M];
   for (std::size_t m = 0; m < M; ++m) {
@@ -98,7 +97,7 @@ VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void DecryptCbcGroups(const Rounds& roun
 // memory. rounds is called on groups of sixteen and of eight blocks.
 template <class Rounds>
 VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void DecryptCbc(const Rounds& rounds, const uint8_t* in, uint8_t* out,
-                                                       std::size_t n, uint8_t* cv) {
+                                                        std::size_t n, uint8_t* cv) {
   __m128i chain = Load128(cv);
   std::size_t done = 0;
   for (; n - done >= 16; done += 16) DecryptCbcGroups<2>(rounds, in + 16 * done, out + 16 * done, chain);

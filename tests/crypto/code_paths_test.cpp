@@ -309,6 +309,29 @@ TEST(CodePaths, TurningOffVaesMovesRijndaelToAesni) {
   EXPECT_EQ(Hex(by_narrow), Hex(by_wide));
 }
 
+// Turning off AVX2 moves Twofish from its gathers on 256-bit vectors to the
+// portable code, with the same bytes; a key set up before keeps its path.
+TEST(CodePaths, TurningOffAvx2MovesTwofishToPortable) {
+  if (!DetectedCpu().Has(F::kAvx2)) GTEST_SKIP() << "no AVX2 in use here";
+  const std::vector<uint8_t> key(32, 0x42);
+  std::vector<uint8_t> cipher_text(16 * 40);
+  for (std::size_t i = 0; i < cipher_text.size(); ++i) cipher_text[i] = static_cast<uint8_t>(i * 7 + 3);
+  Twofish vectors;
+  vectors.Init(key.data(), 256, nullptr);
+  EXPECT_EQ(vectors.Path(), "avx2");
+  std::vector<uint8_t> by_vectors(cipher_text.size());
+  vectors.Decrypt(cipher_text.data(), by_vectors.data(), static_cast<uint32_t>(cipher_text.size()));
+
+  const CpuDisableScope off({F::kAvx2});
+  Twofish portable;
+  portable.Init(key.data(), 256, nullptr);
+  EXPECT_EQ(portable.Path(), "portable");
+  std::vector<uint8_t> by_portable(cipher_text.size());
+  portable.Decrypt(cipher_text.data(), by_portable.data(), static_cast<uint32_t>(cipher_text.size()));
+  EXPECT_EQ(Hex(by_portable), Hex(by_vectors));
+  EXPECT_EQ(vectors.Path(), "avx2");
+}
+
 // CTest runs this suite once more with VELSOR_CPU_DISABLE=vaes,sha-ni: a new
 // key or message takes the path below the one those features run.
 TEST(CodePaths, TheEnvironmentSwitchMovesComponentsOffTheNamedFeatures) {
