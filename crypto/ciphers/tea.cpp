@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "crypto/ciphers/tea_avx2.h"
 #include "crypto/ciphers/tea_rounds.h"
 #include "crypto/self_test.h"
 
@@ -49,6 +50,9 @@ void Tea::DecryptLanes(const uint8_t* in, uint8_t* out) const {
 }
 
 void Tea::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) {
+#ifdef VELSOR_X86_EXTENSIONS
+  if (fPath == kAvx2) return tea_avx2::DecryptBlocks(KeyData.data(), in, out, n);
+#endif
   constexpr std::size_t kLanes = 4;
   for (; n >= kLanes; n -= kLanes, in += 8 * kLanes, out += 8 * kLanes) DecryptLanes<kLanes>(in, out);
   for (; n > 0; --n, in += 8, out += 8) DecryptLanes<1>(in, out);

@@ -5,8 +5,13 @@
 // ciphertexts are therefore not those of the published TEA, and stored
 // messages depend on exactly this variant.
 //
-// Constant time: yes. Additions, XORs and shifts by constants only, with no
-// table look-up and no data-dependent branch.
+// Two paths give the same bytes (kPaths, chosen when the key is set): "avx2"
+// decrypts sixteen blocks at a time in the lanes of 256-bit vectors
+// (tea_avx2.h), "portable" four at a time with their steps interleaved; CBC
+// encryption runs one block after the other on both.
+//
+// Constant time: yes. On both paths additions, XORs and shifts by constants
+// only, with no table look-up and no data-dependent branch.
 
 #include <cstdint>
 
@@ -25,6 +30,12 @@ class Tea final : public CipherMetadata<Tea, EncryptsWords<Tea, BlockCipher64, B
   // The variant's own known answers: it has no published vectors.
   static bool SelfTest();
 
+  enum : uint8_t { kAvx2, kPortable };
+  static constexpr CodePath kPaths[] = {
+      {kAvx2, "avx2", {CpuFeature::kAvx2}},
+      {kPortable, "portable", {}},
+  };
+
   void Burn() override;
   // One block as two big-endian halves; both are read before the output is
   // written, so the buffers may coincide.
@@ -34,7 +45,7 @@ class Tea final : public CipherMetadata<Tea, EncryptsWords<Tea, BlockCipher64, B
   // Key bytes big-endian into k0..k3, zero-padded; below 8 bits there is no
   // key byte and the size is refused.
   void ScheduleKey(const void* Key, uint32_t Size) override;
-  // Four blocks at a time with their steps interleaved.
+  // Sixteen blocks at a time on the avx2 path, four on the portable one.
   void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) override;
 
  private:

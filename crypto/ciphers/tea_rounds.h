@@ -8,8 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "crypto/cpu_target.h"
+#include "crypto/settle.h"
 
 namespace velsor::tea_rounds {
 
@@ -22,7 +24,16 @@ inline constexpr int kCycles = 32;
 // whose convention would depend on the instruction set the caller is built for.
 template <bool Add, class W>
 VELSOR_ALWAYS_INLINE void Step(W& t, const W& v, uint32_t sum, uint32_t ka, uint32_t kb) {
-  if constexpr (Add) {
+  if constexpr (Add && std::is_integral_v<W>) {
+    // One block in CBC encryption waits on each step: t is ready early, v
+    // late. t + kb + (v << 4) is one LEA beside the XORs, and the sums are
+    // held in this order, so a step costs three additions' latency, not four.
+    W u = t + kb + (v << 4);
+    Settle(u);
+    u += ka ^ v;
+    Settle(u);
+    t = u + (sum ^ (v >> 5));
+  } else if constexpr (Add) {
     t += (v << 4) + (ka ^ v) + (sum ^ (v >> 5)) + kb;
   } else {
     t -= (v << 4) + (ka ^ v) + (sum ^ (v >> 5)) + kb;
