@@ -23,7 +23,10 @@ struct GatherG {
   }
 
   // t0 = g(a) and t1 = g(b <<< 8); the rotation only moves b's bytes to other
-  // tables, so it is folded into the byte each table takes.
+  // tables, so it is folded into the byte each table takes. Not forced inline:
+  // the round template, baseline code on its own, may not take an AVX2
+  // function by force; once the rounds are inlined into DecryptCbc, GCC and
+  // Clang inline this too (no call is left in DecryptCbc).
   VELSOR_TARGET_AVX2 void operator()(Lanes8& t0, Lanes8& t1, const Lanes8& a, const Lanes8& b) const {
     t0 = Look(0, a & 0xFF) ^ Look(1, (a >> 8) & 0xFF) ^ Look(2, (a >> 16) & 0xFF) ^ Look(3, a >> 24);
     t1 = Look(0, b >> 24) ^ Look(1, b & 0xFF) ^ Look(2, (b >> 8) & 0xFF) ^ Look(3, (b >> 16) & 0xFF);
