@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -288,25 +289,39 @@ TYPED_TEST(HardwarePaths, EachMatchesThePortableCodeOnRandomInput) {
 // ---------------------------------------------------------------------------
 // The switch as a user sets it
 
-// Turning off one feature, VAES, moves Rijndael from AES on 256-bit vectors to
-// AES on 128-bit ones, with the same bytes.
+// Turning off `feature` moves a new key of C from path `from` to path `to`,
+// with the same bytes for 40 CBC blocks; a key set up before keeps its path.
+template <class C>
+void ExpectTurningOffMoves(CpuFeature feature, std::string_view from, std::string_view to) {
+  const std::vector<uint8_t> key(32, 0x42);
+  std::vector<uint8_t> cipher_text(16 * 40);
+  for (std::size_t i = 0; i < cipher_text.size(); ++i) cipher_text[i] = static_cast<uint8_t>(i * 7 + 3);
+  C before;
+  before.Init(key.data(), 256, nullptr);
+  EXPECT_EQ(before.Path(), from);
+  std::vector<uint8_t> by_before(cipher_text.size());
+  before.Decrypt(cipher_text.data(), by_before.data(), static_cast<uint32_t>(cipher_text.size()));
+
+  const CpuDisableScope off({feature});
+  C after;
+  after.Init(key.data(), 256, nullptr);
+  EXPECT_EQ(after.Path(), to);
+  std::vector<uint8_t> by_after(cipher_text.size());
+  after.Decrypt(cipher_text.data(), by_after.data(), static_cast<uint32_t>(cipher_text.size()));
+  EXPECT_EQ(Hex(by_after), Hex(by_before));
+  EXPECT_EQ(before.Path(), from);
+}
+
+// VAES off: Rijndael goes from AES on 256-bit vectors to AES on 128-bit ones.
 TEST(CodePaths, TurningOffVaesMovesRijndaelToAesni) {
   if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2})) GTEST_SKIP() << "no VAES in use here";
-  const std::vector<uint8_t> key(32, 0x42);
-  const std::vector<uint8_t> cipher_text(16 * 40, 0x17);
-  Rijndael wide;
-  wide.Init(key.data(), 256, nullptr);
-  EXPECT_EQ(wide.Path(), "aesni-vaes");
-  std::vector<uint8_t> by_wide(cipher_text.size());
-  wide.Decrypt(cipher_text.data(), by_wide.data(), static_cast<uint32_t>(cipher_text.size()));
+  ExpectTurningOffMoves<Rijndael>(F::kVaes, "aesni-vaes", "aesni");
+}
 
-  const CpuDisableScope off({F::kVaes});
-  Rijndael narrow;
-  narrow.Init(key.data(), 256, nullptr);
-  EXPECT_EQ(narrow.Path(), "aesni");
-  std::vector<uint8_t> by_narrow(cipher_text.size());
-  narrow.Decrypt(cipher_text.data(), by_narrow.data(), static_cast<uint32_t>(cipher_text.size()));
-  EXPECT_EQ(Hex(by_narrow), Hex(by_wide));
+// AVX2 off: Twofish goes from its gathers on 256-bit vectors to the portable code.
+TEST(CodePaths, TurningOffAvx2MovesTwofishToPortable) {
+  if (!DetectedCpu().Has(F::kAvx2)) GTEST_SKIP() << "no AVX2 in use here";
+  ExpectTurningOffMoves<Twofish>(F::kAvx2, "avx2", "portable");
 }
 
 // CTest runs this suite once more with VELSOR_CPU_DISABLE=vaes,sha-ni: a new
