@@ -100,5 +100,9 @@ int main(int argc, char** argv) {
   RegisterCodecBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The peers' objects go while their libraries still run: Botan's allocator
+  // is gone by the time static vectors are destroyed.
+  CipherCases().clear();
+  HashCases().clear();
   return 0;
 }

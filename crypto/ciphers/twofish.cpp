@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "crypto/ciphers/twofish_avx2.h"
 #include "crypto/ciphers/twofish_rounds.h"
 #include "crypto/self_test.h"
 
@@ -219,6 +220,13 @@ void Twofish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
   for (std::size_t j = 0; j < N; ++j) {
     for (int i = 0; i < 4; ++i) StoreLe32(out + 16 * j + 4 * i, w[i][j]);
   }
+}
+
+void Twofish::DecryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
+#ifdef VELSOR_X86_EXTENSIONS
+  if (fPath == kAvx2) return twofish_avx2::DecryptCbc(fSubkeys.data(), fKeyedSbox[0].data(), in, out, n, cv);
+#endif
+  BlockCipher128::DecryptCbcBlocks(in, out, n, cv);
 }
 
 void Twofish::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) {

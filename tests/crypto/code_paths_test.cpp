@@ -291,28 +291,48 @@ TYPED_TEST(HardwarePaths, EachMatchesThePortableCodeOnRandomInput) {
 // ---------------------------------------------------------------------------
 // The switch as a user sets it
 
-// Turning off AVX-512 moves Rijndael from AES on 512-bit vectors to AES on
-// 256-bit ones, and turning off VAES to AES on 128-bit ones, each with the same
-// bytes: forty blocks, a full pass of the wide paths and a tail.
-TEST(CodePaths, TurningOffAvx512OrVaesMovesRijndaelToNarrowerVectors) {
-  if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2})) GTEST_SKIP() << "no VAES in use here";
+// Turning off `feature` moves a new key of C from path `from` to path `to`,
+// with the same bytes for 40 CBC blocks; a key set up before keeps its path.
+template <class C>
+void ExpectTurningOffMoves(CpuFeature feature, std::string_view from, std::string_view to) {
   const std::vector<uint8_t> key(32, 0x42);
-  const std::vector<uint8_t> cipher_text(16 * 40, 0x17);
-  auto decrypt = [&](std::string_view expected_path) {
-    Rijndael rijndael;
-    rijndael.Init(key.data(), 256, nullptr);
-    EXPECT_EQ(rijndael.Path(), expected_path);
-    std::vector<uint8_t> plain(cipher_text.size());
-    rijndael.Decrypt(cipher_text.data(), plain.data(), static_cast<uint32_t>(plain.size()));
-    return Hex(plain);
-  };
-  const std::string best = decrypt(DetectedCpu().Has(F::kAvx512) ? "aesni-vaes512" : "aesni-vaes");
-  {
-    const CpuDisableScope off({F::kAvx512});
-    EXPECT_EQ(decrypt("aesni-vaes"), best);
-  }
-  const CpuDisableScope off({F::kVaes});
-  EXPECT_EQ(decrypt("aesni"), best);
+  std::vector<uint8_t> cipher_text(16 * 40);
+  for (std::size_t i = 0; i < cipher_text.size(); ++i) cipher_text[i] = static_cast<uint8_t>(i * 7 + 3);
+  C before;
+  before.Init(key.data(), 256, nullptr);
+  EXPECT_EQ(before.Path(), from);
+  std::vector<uint8_t> by_before(cipher_text.size());
+  before.Decrypt(cipher_text.data(), by_before.data(), static_cast<uint32_t>(cipher_text.size()));
+
+  const CpuDisableScope off({feature});
+  C after;
+  after.Init(key.data(), 256, nullptr);
+  EXPECT_EQ(after.Path(), to);
+  std::vector<uint8_t> by_after(cipher_text.size());
+  after.Decrypt(cipher_text.data(), by_after.data(), static_cast<uint32_t>(cipher_text.size()));
+  EXPECT_EQ(Hex(by_after), Hex(by_before));
+  EXPECT_EQ(before.Path(), from);
+}
+
+// AVX-512 off: Rijndael goes from AES on 512-bit vectors to AES on 256-bit ones.
+TEST(CodePaths, TurningOffAvx512MovesRijndaelToAesniVaes) {
+  if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2, F::kAvx512})) GTEST_SKIP() << "no AVX-512 VAES in use here";
+  ExpectTurningOffMoves<Rijndael>(F::kAvx512, "aesni-vaes512", "aesni-vaes");
+}
+
+// VAES off: Rijndael goes from AES on 256-bit vectors (512-bit ones with
+// AVX-512) to AES on 128-bit ones.
+TEST(CodePaths, TurningOffVaesMovesRijndaelToAesni) {
+  if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2})) GTEST_SKIP() << "no VAES in use here";
+  if (DetectedCpu().Has(F::kAvx512)) ExpectTurningOffMoves<Rijndael>(F::kVaes, "aesni-vaes512", "aesni");
+  const CpuDisableScope no_avx512({F::kAvx512});
+  ExpectTurningOffMoves<Rijndael>(F::kVaes, "aesni-vaes", "aesni");
+}
+
+// AVX2 off: Twofish goes from its gathers on 256-bit vectors to the portable code.
+TEST(CodePaths, TurningOffAvx2MovesTwofishToPortable) {
+  if (!DetectedCpu().Has(F::kAvx2)) GTEST_SKIP() << "no AVX2 in use here";
+  ExpectTurningOffMoves<Twofish>(F::kAvx2, "avx2", "portable");
 }
 
 // CTest runs this suite once more with VELSOR_CPU_DISABLE=vaes,sha-ni: a new
