@@ -198,11 +198,19 @@ void Digest(Hash& hash, const std::vector<std::string>& files, std::istream& in,
 }
 
 // With --verbose, a column with the code path each component runs (the one
-// its key set-up or Init chooses now), and what chooses it.
+// its key set-up or Init chooses now), and what chooses it. The column fits
+// the longest name in the components' tables.
 void List(const Component& owner, bool verbose, std::ostream& out) {
+  std::size_t path_width = std::string_view("path").size();
+  for (const Cipher* c : ListCiphers(owner)) {
+    for (const CodePath& p : c->Paths()) path_width = std::max(path_width, p.name.size());
+  }
+  for (const Hash* h : ListHashes(owner)) {
+    for (const CodePath& p : h->Paths()) path_width = std::max(path_width, p.name.size());
+  }
   std::ostringstream s;
   auto path = [&](std::string_view name) -> std::ostream& {
-    if (verbose) s << std::setw(12) << name;
+    if (verbose) s << std::setw(static_cast<int>(path_width + 2)) << name;
     return s;
   };
   s << "Ciphers:\n"

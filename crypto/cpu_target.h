@@ -27,6 +27,7 @@
 // One attribute per set of features a path needs, named after them.
 #define VELSOR_TARGET_AESNI __attribute__((target("aes,sse4.1")))
 #define VELSOR_TARGET_AESNI_VAES __attribute__((target("vaes,avx2,aes,sse4.1")))
+#define VELSOR_TARGET_AESNI_VAES512 __attribute__((target("vaes,avx512f,avx512bw,avx512vl,avx2,aes,sse4.1")))
 #define VELSOR_TARGET_SHA_NI __attribute__((target("sha,sse4.1,ssse3")))
 #define VELSOR_TARGET_AVX2 __attribute__((target("avx2")))
 #define VELSOR_TARGET_BMI2_AVX2 __attribute__((target("avx2,bmi,bmi2")))

@@ -239,6 +239,7 @@ void Rijndael::EncryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, 
 
 void Rijndael::DecryptCbcBlocks(const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
 #ifdef VELSOR_X86_EXTENSIONS
+  if (fPath == kAesniVaes512) return aesni::DecryptCbcWide512(fDecryptionKeys.data(), fRounds, in, out, n, cv);
   if (fPath == kAesniVaes) return aesni::DecryptCbcWide(fDecryptionKeys.data(), fRounds, in, out, n, cv);
   if (fPath == kAesni) return aesni::DecryptCbc(fDecryptionKeys.data(), fRounds, in, out, n, cv);
 #endif

@@ -3,16 +3,18 @@
 // the key length; a key of another length is zero-padded up to the next of
 // these, so a 160-bit key runs AES-192 on its 20 bytes and 4 zero bytes.
 //
-// Three paths give the same bytes (kPaths, chosen when the key is set): the
-// AES instructions with CBC decryption on 256-bit vectors (aesni-vaes), the
-// AES instructions alone (aesni), and the portable table-driven code.
+// Four paths give the same bytes (kPaths, chosen when the key is set): the
+// AES instructions with CBC decryption on 512-bit vectors (aesni-vaes512) or
+// on 256-bit vectors (aesni-vaes), the AES instructions alone (aesni), and the
+// portable table-driven code.
 //
-// Constant time: yes on aesni-vaes and aesni, no on portable. The AES
-// instructions, and the key schedule built with them, take key and data
-// through no table and no branch. The portable code indexes its T-tables (and
-// the S-box in the key schedule and the last round) with secret bytes, the
-// classic cache-timing leak of table-driven AES; on a local desktop tool it
-// needs an attacker's code on the same machine, and is accepted.
+// Constant time: yes on aesni-vaes512, aesni-vaes and aesni, no on portable.
+// The AES instructions, and the key schedule built with them, take key and
+// data through no table and no branch; the masks of the 512-bit vectors follow
+// the length alone. The portable code indexes its T-tables (and the S-box in
+// the key schedule and the last round) with secret bytes, the classic
+// cache-timing leak of table-driven AES; on a local desktop tool it needs an
+// attacker's code on the same machine, and is accepted.
 
 #include "crypto/algorithm_ids.h"
 #include "crypto/block_modes.h"
@@ -27,8 +29,9 @@ class Rijndael final : public CipherMetadata<Rijndael, BlockCipher128> {
   static constexpr CipherIdentity kIdentity{kIdRijndael, u"Rijndael", 256};
   static bool SelfTest();
 
-  enum : uint8_t { kAesniVaes, kAesni, kPortable };
+  enum : uint8_t { kAesniVaes512, kAesniVaes, kAesni, kPortable };
   static constexpr CodePath kPaths[] = {
+      {kAesniVaes512, "aesni-vaes512", {CpuFeature::kAesni, CpuFeature::kVaes, CpuFeature::kAvx2, CpuFeature::kAvx512}},
       {kAesniVaes, "aesni-vaes", {CpuFeature::kAesni, CpuFeature::kVaes, CpuFeature::kAvx2}},
       {kAesni, "aesni", {CpuFeature::kAesni}},
       {kPortable, "portable", {}},

@@ -168,6 +168,89 @@ VELSOR_TARGET_AESNI_VAES void DecryptCbcWideRounds(const uint32_t* drk, const ui
   DecryptCbcRounds<Rounds>(drk, in + 16 * i, out + 16 * i, n - i, cv);
 }
 
+// Helpers for 512-bit vectors. The all-lanes masks keep GCC 12 from warning
+// about the undefined inputs of the unmasked intrinsics.
+VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m512i Broadcast(__m128i block) {
+  return _mm512_maskz_broadcast_i32x4(0xFFFF, block);
+}
+
+// Vector v of a pass of `Vectors`, the last one under the mask `last`.
+template <int Vectors>
+VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m512i Load512(int v, const uint8_t* p, __mmask8 last) {
+  return v == Vectors - 1 ? _mm512_maskz_loadu_epi64(last, p) : _mm512_loadu_si512(p);
+}
+
+// Four blocks per 512-bit vector, up to eight vectors in one pass. A pass of
+// fewer than thirty-two blocks takes as many vectors as it needs, the last one
+// loaded and stored under a mask of its blocks (the mask depends on the length
+// alone). The 32 vector registers hold the eight vectors and up to fifteen
+// round keys, so the keys are broadcast once per call. The outputs are stored
+// from the last vector to the first, and each vector's previous ciphertexts
+// (one block behind) are loaded just before its store (vector 0's come from
+// its register): what a store overwrites in place has been read already,
+// since the vectors after it cover only later bytes. Returns the chaining
+// value for the next pass, the last ciphertext block.
+template <int Rounds, int Vectors>
+VELSOR_TARGET_AESNI_VAES512 VELSOR_ALWAYS_INLINE __m128i DecryptPass512(const __m512i* keys, const uint8_t* c,
+                                                                        uint8_t* o, std::size_t blocks, __m128i chain) {
+  // Blocks in the last vector: 1 to 4; the mask has two bits (64-bit lanes) per block.
+  const auto in_last = static_cast<unsigned>(blocks - 4 * (Vectors - 1));
+  const auto last = static_cast<__mmask8>((1U << (2 * in_last)) - 1);
+  __m512i b[Vectors];
+#pragma GCC unroll 8
+  for (int v = 0; v < Vectors; ++v) b[v] = Load512<Vectors>(v, c + 64 * v, last);
+  // Vector 0's previous blocks are the chaining value and blocks 0..2: the
+  // lanes shift by six 64-bit words, bringing the chain in from the top of the
+  // broadcast. Taken from the register, before any store.
+  const __m512i previous0 = _mm512_maskz_alignr_epi64(0xFF, b[0], Broadcast(chain), 6);
+#pragma GCC unroll 8
+  for (int v = 0; v < Vectors; ++v) b[v] = _mm512_xor_si512(b[v], keys[Rounds]);
+  for (int r = Rounds - 1; r > 0; --r) {
+#pragma GCC unroll 8
+    for (int v = 0; v < Vectors; ++v) b[v] = _mm512_aesdec_epi128(b[v], keys[r]);
+  }
+#pragma GCC unroll 8
+  for (int v = 0; v < Vectors; ++v) b[v] = _mm512_aesdeclast_epi128(b[v], keys[0]);
+
+  const __m128i next_chain = Load(c + 16 * (blocks - 1));
+#pragma GCC unroll 8
+  for (int v = Vectors - 1; v >= 0; --v) {
+    const __m512i previous = v == 0 ? previous0 : Load512<Vectors>(v, c + 64 * v - 16, last);
+    const __m512i plain = _mm512_xor_si512(b[v], previous);
+    if (v == Vectors - 1) {
+      _mm512_mask_storeu_epi64(o + 64 * v, last, plain);
+    } else {
+      _mm512_storeu_si512(o + 64 * v, plain);
+    }
+  }
+  return next_chain;
+}
+
+template <int Rounds>
+VELSOR_TARGET_AESNI_VAES512 void DecryptCbcWide512Rounds(const uint32_t* drk, const uint8_t* in, uint8_t* out,
+                                                         std::size_t n, uint8_t* cv) {
+  __m512i keys[Rounds + 1];
+  for (int r = 0; r <= Rounds; ++r) keys[r] = Broadcast(Row(drk, r));
+  __m128i chain = Load(cv);
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) chain = DecryptPass512<Rounds, 8>(keys, in + 16 * i, out + 16 * i, 32, chain);
+  const std::size_t rest = n - i;
+  const uint8_t* c = in + 16 * i;
+  uint8_t* o = out + 16 * i;
+  switch ((rest + 3) / 4) {
+    case 1: chain = DecryptPass512<Rounds, 1>(keys, c, o, rest, chain); break;
+    case 2: chain = DecryptPass512<Rounds, 2>(keys, c, o, rest, chain); break;
+    case 3: chain = DecryptPass512<Rounds, 3>(keys, c, o, rest, chain); break;
+    case 4: chain = DecryptPass512<Rounds, 4>(keys, c, o, rest, chain); break;
+    case 5: chain = DecryptPass512<Rounds, 5>(keys, c, o, rest, chain); break;
+    case 6: chain = DecryptPass512<Rounds, 6>(keys, c, o, rest, chain); break;
+    case 7: chain = DecryptPass512<Rounds, 7>(keys, c, o, rest, chain); break;
+    case 8: chain = DecryptPass512<Rounds, 8>(keys, c, o, rest, chain); break;
+    default: break;  // no block left
+  }
+  Store(cv, chain);
+}
+
 }  // namespace
 
 // AESENCLAST with a zero round key is ShiftRows and SubBytes; with the word in
@@ -219,6 +302,16 @@ void DecryptCbcWide(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t*
     DecryptCbcWideRounds<12>(drk, in, out, n, cv);
   } else {
     DecryptCbcWideRounds<14>(drk, in, out, n, cv);
+  }
+}
+
+void DecryptCbcWide512(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv) {
+  if (rounds == 10) {
+    DecryptCbcWide512Rounds<10>(drk, in, out, n, cv);
+  } else if (rounds == 12) {
+    DecryptCbcWide512Rounds<12>(drk, in, out, n, cv);
+  } else {
+    DecryptCbcWide512Rounds<14>(drk, in, out, n, cv);
   }
 }
 

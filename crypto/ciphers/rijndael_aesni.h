@@ -4,7 +4,8 @@
 // each row's first four words being the round key in block byte order, the
 // encryption rows for encryption and the equivalent-inverse-cipher rows for
 // decryption, which are exactly the keys the AESDEC instruction expects.
-// The aesni and aesni-vaes paths of Rijndael call them; other builds lack them.
+// The aesni, aesni-vaes and aesni-vaes512 paths of Rijndael call them; other
+// builds lack them.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ void DecryptCbc(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out
 // The same with the AES instructions on 256-bit vectors, sixteen blocks in
 // flight: the aesni-vaes path.
 void DecryptCbcWide(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv);
+// The same on 512-bit vectors, thirty-two blocks in flight, and fewer than
+// thirty-two in one pass with the last vector masked: the aesni-vaes512 path.
+void DecryptCbcWide512(const uint32_t* drk, int rounds, const uint8_t* in, uint8_t* out, std::size_t n, uint8_t* cv);
 #endif
 
 }  // namespace velsor::aesni

@@ -222,13 +222,15 @@ void ExpectCipherPathMatchesPortable(std::mt19937& rng, const CodePath& path) {
     }
   }
   // CBC decryption takes several blocks at a time on the vector paths (eight,
-  // sixteen, thirty-two): block counts on both sides of those groups, with and
-  // without a partial block, in one call and in two split at a random byte.
-  constexpr std::size_t kBlocks[] = {1,  7,  8,  9,  12, 15, 16, 17, 23, 24, 25,
-                                     29, 31, 32, 33, 40, 47, 48, 63, 64, 65, 97};
+  // sixteen, thirty-two, and every count below thirty-two in one masked pass):
+  // every count up to forty and counts on both sides of larger groups, with
+  // and without a partial block, in one call and in two split at a random byte.
+  std::vector<std::size_t> counts;
+  for (std::size_t blocks = 1; blocks <= 40; ++blocks) counts.push_back(blocks);
+  for (std::size_t blocks : {47U, 48U, 63U, 64U, 65U, 95U, 96U, 97U}) counts.push_back(blocks);
   std::size_t block = 1;
   if constexpr (std::is_base_of_v<BlockCipher, C>) block = C::kBlockBytes;
-  for (std::size_t blocks : kBlocks) {
+  for (std::size_t blocks : counts) {
     const std::size_t length = block * blocks + (rng() % 2 == 0 ? 0 : rng() % block);
     const uint32_t bits = KeySizes<C>()[rng() % KeySizes<C>().size()];
     ExpectCipherMatchesPortable<C>(rng, path, bits, cmCBC, length, length, false);
@@ -312,9 +314,18 @@ void ExpectTurningOffMoves(CpuFeature feature, std::string_view from, std::strin
   EXPECT_EQ(before.Path(), from);
 }
 
-// VAES off: Rijndael goes from AES on 256-bit vectors to AES on 128-bit ones.
+// AVX-512 off: Rijndael goes from AES on 512-bit vectors to AES on 256-bit ones.
+TEST(CodePaths, TurningOffAvx512MovesRijndaelToAesniVaes) {
+  if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2, F::kAvx512})) GTEST_SKIP() << "no AVX-512 VAES in use here";
+  ExpectTurningOffMoves<Rijndael>(F::kAvx512, "aesni-vaes512", "aesni-vaes");
+}
+
+// VAES off: Rijndael goes from AES on 256-bit vectors (512-bit ones with
+// AVX-512) to AES on 128-bit ones.
 TEST(CodePaths, TurningOffVaesMovesRijndaelToAesni) {
   if (!DetectedCpu().HasAll({F::kAesni, F::kVaes, F::kAvx2})) GTEST_SKIP() << "no VAES in use here";
+  if (DetectedCpu().Has(F::kAvx512)) ExpectTurningOffMoves<Rijndael>(F::kVaes, "aesni-vaes512", "aesni");
+  const CpuDisableScope no_avx512({F::kAvx512});
   ExpectTurningOffMoves<Rijndael>(F::kVaes, "aesni-vaes", "aesni");
 }
 
@@ -333,6 +344,7 @@ TEST(CodePaths, TheEnvironmentSwitchMovesComponentsOffTheNamedFeatures) {
   Sha1 sha1;
   Start(rijndael);
   Start(sha1);
+  EXPECT_NE(rijndael.Path(), "aesni-vaes512");
   EXPECT_NE(rijndael.Path(), "aesni-vaes");
   if (ProcessorCpu().Has(F::kAesni)) {
     EXPECT_EQ(rijndael.Path(), "aesni");
