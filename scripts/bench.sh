@@ -40,7 +40,11 @@ if [ -n "$filter" ] && [ -f "$out/velsor_bench.json" ]; then
   results=("$out/velsor_bench.earlier.json" "$out/velsor_bench.json")
 fi
 # Nettle says which code its fat build chose on standard error, when asked as it loads.
+# The repetitions of all benchmarks run in a random order, so that a burst of
+# load on this shared machine falls on every implementation alike instead of on
+# the rows that happen to run during it.
 NETTLE_FAT_VERBOSE=1 build/bench/bench/velsor_bench --benchmark_repetitions="$repetitions" \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_min_time="$min_time" ${filter:+--benchmark_filter="$filter"} \
   --benchmark_out="$out/velsor_bench.json" --benchmark_out_format=json \
   2> >(tee "$out/velsor_bench.err" >&2) | tee "$out/velsor_bench.txt"

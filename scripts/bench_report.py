@@ -96,11 +96,12 @@ def best_peer(runs, op, row, size, bad):
 
 
 def rows_of(runs, ops):
-    seen = []
+    """Velsor's rows for these operations: ciphers, then hashes, each by name (the runs come in a random order)."""
+    kind = {}
     for (op, row, impl, _size) in runs:
-        if op in ops and impl == "velsor" and row not in seen:
-            seen.append(row)
-    return seen
+        if op in ops and impl == "velsor":
+            kind[row] = min(kind.get(row, 1), 0 if op != "hash" else 1)
+    return sorted(kind, key=lambda row: (kind[row], row.lower()))
 
 
 def cipher_table(runs, size, bad):
@@ -230,15 +231,8 @@ def checks(context):
 
 def paths_section(context, runs, stderr_lines):
     """Which code each implementation runs, where it says."""
-    rows = []
-    for (op, row, impl, _size) in runs:
-        if op in ("cbc_enc", "stream") and impl == "velsor" and row not in rows:
-            rows.append(row)
-    for (op, row, impl, _size) in runs:
-        if op == "hash" and impl == "velsor" and row not in rows:
-            rows.append(row)
     out = ["| Row | Velsor | Botan |", "|---|---|---|"]
-    for row in rows:
+    for row in rows_of(runs, ("cbc_enc", "stream", "hash")):
         velsor, botan = context.get(f"path velsor {row}"), context.get(f"path botan {row}")
         if velsor or botan:
             out.append(f"| {row} | {velsor or '–'} | {botan or '–'} |")

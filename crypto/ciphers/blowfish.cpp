@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "crypto/ciphers/blowfish_avx2.h"
+#include "crypto/ciphers/blowfish_rounds.h"
 #include "crypto/self_test.h"
 
 namespace velsor {
@@ -79,20 +81,20 @@ void Blowfish::DecryptLanes(const uint8_t* in, uint8_t* out) const {
     left[j] = LoadBe32(in + 8 * j);
     right[j] = LoadBe32(in + 8 * j + 4);
   }
-  for (std::size_t i = 17; i > 1; i -= 2) {
-    for (std::size_t j = 0; j < N; ++j) {
-      left[j] ^= fPBox[i];
-      right[j] ^= F(left[j]) ^ fPBox[i - 1];
-    }
-    for (std::size_t j = 0; j < N; ++j) left[j] ^= F(right[j]);
-  }
+  blowfish_rounds::Decrypt(left, right, fPBox.data(), [this](uint32_t& t, uint32_t x) { t = F(x); });
   for (std::size_t j = 0; j < N; ++j) {
-    StoreBe32(out + 8 * j, right[j] ^ fPBox[0]);
-    StoreBe32(out + 8 * j + 4, left[j] ^ fPBox[1]);
+    StoreBe32(out + 8 * j, left[j]);
+    StoreBe32(out + 8 * j + 4, right[j]);
   }
 }
 
 void Blowfish::DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) {
+#ifdef VELSOR_X86_EXTENSIONS
+  if (fPath == kAvx2) {
+    const uint32_t* const boxes[4] = {fSBox[0].data(), fSBox[1].data(), fSBox[2].data(), fSBox[3].data()};
+    return blowfish_avx2::DecryptBlocks(fPBox.data(), boxes, in, out, n);
+  }
+#endif
   constexpr std::size_t kLanes = 4;
   for (; n >= kLanes; n -= kLanes, in += 8 * kLanes, out += 8 * kLanes) DecryptLanes<kLanes>(in, out);
   for (; n > 0; --n, in += 8, out += 8) DecryptLanes<1>(in, out);

@@ -3,8 +3,15 @@
 // keys of 8 to 448 bits, an 18-word P-array and four key-dependent S-boxes
 // that the key schedule derives by encrypting with the cipher itself.
 //
-// Constant time: no. The F function indexes the key-dependent S-boxes with
-// data bytes, so cache timing can leak; on a local desktop tool that only an
+// Two paths give the same bytes (kPaths, chosen when the key is set): "avx2"
+// decrypts sixteen blocks at a time in the lanes of 256-bit vectors, its
+// look-ups by gather instructions (blowfish_avx2.h), "portable" four at a time
+// with their rounds interleaved; CBC encryption runs one block after the
+// other on both.
+//
+// Constant time: no. On both paths the F function indexes the key-dependent
+// S-boxes with data bytes (a gather reads the same entries as the scalar
+// look-ups), so cache timing can leak; on a local desktop tool that only an
 // attacker already running code beside it could measure, this is accepted.
 
 #include <array>
@@ -25,6 +32,12 @@ class Blowfish final
   static constexpr CipherIdentity kIdentity{kIdBlowfish, u"Blowfish", 448};
   static bool SelfTest();
 
+  enum : uint8_t { kAvx2, kPortable };
+  static constexpr CodePath kPaths[] = {
+      {kAvx2, "avx2", {CpuFeature::kAvx2}},
+      {kPortable, "portable", {}},
+  };
+
   void Burn() override;
   // Both halves are read before anything is written: Indata may equal Outdata.
   void DecryptECB(const void* Indata, void* Outdata) override;
@@ -33,6 +46,7 @@ class Blowfish final
   // Uses the Size / 8 whole key bytes; bits beyond the last whole byte are
   // ignored, and a 4-bit key (no whole byte) is refused.
   void ScheduleKey(const void* Key, uint32_t Size) override;
+  // Sixteen blocks at a time on the avx2 path, four on the portable one.
   void DecryptBlocks(const uint8_t* in, uint8_t* out, std::size_t n) override;
 
  private:

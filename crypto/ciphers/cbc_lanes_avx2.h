@@ -13,30 +13,18 @@
 #include <cstring>
 
 #include "crypto/bytes.h"
+#include "crypto/ciphers/lanes_avx2.h"
 #include "crypto/cpu_target.h"
 
 #ifdef VELSOR_X86_EXTENSIONS
 
 namespace velsor::cbc_lanes_avx2 {
 
-// Eight 32-bit lanes, one block each.
-using Lanes8 = uint32_t __attribute__((vector_size(32)));
-
-VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE __m128i Load128(const uint8_t* p) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-}
-// Two 128-bit loads joined: for an unaligned 256-bit load, GCC's generic
-// tuning copies the halves through the stack and reads them back whole, which
-// defeats store forwarding (about a tenth of the time here).
-VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE __m256i Load(const uint8_t* p) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(Load128(p)), Load128(p + 16), 1);
-}
-VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void Store(uint8_t* p, __m256i v) {
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
-}
-VELSOR_TARGET_AVX2 VELSOR_ALWAYS_INLINE void Store128(uint8_t* p, __m128i v) {
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-}
+using lanes_avx2::Lanes8;
+using lanes_avx2::Load;
+using lanes_avx2::Load128;
+using lanes_avx2::Store;
+using lanes_avx2::Store128;
 
 // A 4x4 transpose of 32-bit words within each 128-bit half. Four vectors of
 // two blocks each become the four words of the state: word i of blocks 0, 2,
