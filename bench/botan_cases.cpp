@@ -25,9 +25,9 @@ constexpr const char* kName = "botan";
 // first unless they are the same, and the benchmark runs it in place.
 class ModeRun final : public CipherRun {
  public:
-  ModeRun(const std::string& spec, std::size_t key_bytes, std::size_t block_bytes, const uint8_t* key,
+  ModeRun(const std::string& mode_name, std::size_t key_bytes, std::size_t block_bytes, const uint8_t* key,
           const uint8_t* iv, bool encrypt)
-      : fMode(Botan::Cipher_Mode::create_or_throw(spec, encrypt ? Botan::ENCRYPTION : Botan::DECRYPTION)) {
+      : fMode(Botan::Cipher_Mode::create_or_throw(mode_name, encrypt ? Botan::ENCRYPTION : Botan::DECRYPTION)) {
     fMode->set_key(key, key_bytes);
     fMode->start(iv, block_bytes);
   }
@@ -66,9 +66,9 @@ void AddCipher(const char* row, int key_bits, std::size_t block_bytes, const std
   } else {
     c.path = Botan::BlockCipher::create_or_throw(botan_name)->provider();
     c.in_place = true;
-    const std::string spec = botan_name + "/CBC/NoPadding";
+    const std::string mode_name = botan_name + "/CBC/NoPadding";
     c.start = [=](const uint8_t* key, const uint8_t* iv, bool encrypt) {
-      return std::make_unique<ModeRun>(spec, key_bytes, block_bytes, key, iv, encrypt);
+      return std::make_unique<ModeRun>(mode_name, key_bytes, block_bytes, key, iv, encrypt);
     };
   }
   CipherCases().push_back(std::move(c));
