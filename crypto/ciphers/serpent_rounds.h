@@ -7,29 +7,16 @@
 // copy of the cipher. Everything is inlined into its caller, which lets a
 // caller compiled for a wider instruction set run these on its vectors.
 
-#include <bit>
 #include <cstdint>
-#include <type_traits>
 #include <utility>
 
+#include "crypto/ciphers/lane_rotations.h"
 #include "crypto/ciphers/serpent_sboxes.h"
 
 namespace velsor::serpent_rounds {
 
-// Rotations in place: a vector never travels by value through a call, whose
-// convention would depend on the instruction set the caller is built for.
-template <class W>
-VELSOR_ALWAYS_INLINE void RotateLeft(W& x, int n) {
-  if constexpr (std::is_same_v<W, uint32_t>) {
-    x = std::rotl(x, n);
-  } else {
-    x = (x << n) | (x >> (32 - n));
-  }
-}
-template <class W>
-VELSOR_ALWAYS_INLINE void RotateRight(W& x, int n) {
-  RotateLeft(x, 32 - n);
-}
+using lane_rotations::RotateLeft;
+using lane_rotations::RotateRight;
 
 // The linear transformation LT and its inverse.
 template <class W>

@@ -6,25 +6,15 @@
 // one copy, inlined into its caller so that a caller compiled for a wider
 // instruction set runs it on its vectors.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
+#include "crypto/ciphers/lane_rotations.h"
 #include "crypto/cpu_target.h"
 
 namespace velsor::twofish_rounds {
 
-// Rotations in place: a vector never travels by value through a call, whose
-// convention would depend on the instruction set the caller is built for.
-template <class W>
-VELSOR_ALWAYS_INLINE void RotateLeft(W& x, int n) {
-  if constexpr (std::is_same_v<W, uint32_t>) {
-    x = std::rotl(x, n);
-  } else {
-    x = (x << n) | (x >> (32 - n));
-  }
-}
+using lane_rotations::RotateLeft;
 
 // One round of decryption on M blocks: c and d take the round's output from
 // a and b. g(t0, t1, a, b) sets t0 = g(a) and t1 = g(b <<< 8).
